@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/settings_store.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quenlark {
+
+// The four options, held in memory for the whole run.
+struct AppOptions {
+    bool Blank = true;      // hide each cast line until the hexagram is complete
+    bool Fade = true;       // fade windows in and out
+    bool ToolTips = true;   // show the tip of the control under the pointer in the caption
+    std::int32_t Method = 0; // 0 yarrow-stalk odds, 1 coin odds, 2 manual entry
+
+    bool operator==(const AppOptions&) const = default;
+};
+
+// The font and text colour of the answer box.
+struct AnswerFont {
+    std::string name = "Verdana";
+    double size = 9.75;
+    bool bold = false;
+    bool italic = false;
+    std::int32_t color = 0; // 0x00BBGGRR
+
+    bool operator==(const AnswerFont&) const = default;
+};
+
+struct WindowPosition {
+    float left = 0;
+    float top = 0;
+    bool operator==(const WindowPosition&) const = default;
+};
+
+// A value that cannot be read as its type, and a Method outside 0..2, fall back
+// to the key's default. Window effects need an operating system of major
+// version 5 or later; below that Fade is off whatever was stored.
+AppOptions ReadAppOptions(SettingsStore& store, int osMajorVersion);
+
+// Each key falls back to the corresponding value of `current`.
+AnswerFont ReadAnswerFont(SettingsStore& store, const AnswerFont& current);
+
+// Reads Left and Top of a section; `fallback` is what a missing or unreadable key gives.
+WindowPosition ReadWindowPosition(SettingsStore& store, std::string_view section, WindowPosition fallback);
+void SaveWindowPosition(SettingsStore& store, std::string_view section, WindowPosition position);
+
+// Shutdown writes the main window's keys in this order: Blank, Fade, ToolTips,
+// Method, Left, Top, FontName, FontSize, FontBold, FontItalic, FontColor.
+void SaveMainSettings(SettingsStore& store, const AppOptions& options, WindowPosition position,
+                      const AnswerFont& font);
+
+// The command line "CLEAR" (blanks around it and letter case do not matter)
+// empties the sections App, Find and Look, in that order, before anything is
+// read. Returns true when the command line asked for it.
+bool ApplyClearCommand(SettingsStore& store, std::string_view commandLine);
+
+} // namespace quenlark

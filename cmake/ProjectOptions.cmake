@@ -1,0 +1,21 @@
+# One interface target carries the language level, warnings and Qt safety
+# defines; every target of the project links it.
+add_library(quenlark_options INTERFACE)
+target_compile_features(quenlark_options INTERFACE cxx_std_20)
+target_compile_options(quenlark_options INTERFACE
+  $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra -Wpedantic -Wold-style-cast -Wnon-virtual-dtor>
+  $<$<COMPILE_LANGUAGE:C>:-Wall -Wextra -Wpedantic>)
+target_compile_definitions(quenlark_options INTERFACE
+  QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+  QT_NO_FOREACH QT_USE_QSTRINGBUILDER)
+
+# Pure targets must not see Qt: a Qt include there fails to build.
+function(quenlark_pure_target target)
+  target_link_libraries(${target} PUBLIC quenlark_options)
+  get_target_property(_libs ${target} LINK_LIBRARIES)
+  foreach(_lib IN LISTS _libs)
+    if(_lib MATCHES "^Qt")
+      message(FATAL_ERROR "${target} is a pure target and may not link ${_lib}")
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/line_value.h"
+
+#include <array>
+#include <cstdint>
+
+namespace quenlark {
+
+// The one reading the main window holds: the lines as cast (row 0, the first
+// hexagram) and as they stand once the moving lines have turned (row 1, the
+// final hexagram). Positions run 1..6 from the bottom up.
+class Reading {
+public:
+    static constexpr int kFirst = 0;
+    static constexpr int kFinal = 1;
+
+    // Row 0..63 of the lines in row `which`: yang lines weigh 2^(position-1).
+    int HexRowOf(int which) const;
+
+    // True when the line cast at `position` is an old line (6 or 9).
+    bool IsMoving(int position) const;
+
+    // Stores a cast line in both rows.
+    void StoreLine(int position, LineValue value);
+
+    // Derives both hexagrams once the sixth line is stored.
+    void CompleteReading();
+
+    void ResetReading() { nextLine_ = 1; }
+
+    // Rebuilds the lines of a saved reading from its two hexagram numbers.
+    // Numbers outside 1..64 change nothing and return false.
+    bool RebuildFromNumbers(int first, int final);
+
+    // Sets up row 0 for showing one hexagram alone; row 1 is left as it was.
+    // A number outside 1..64 changes nothing and returns false.
+    bool SetBrowseLines(int number);
+
+    LineValue line(int which, int position) const { return lines_.at(Index(which)).at(Index(position - 1)); }
+    int hexRow(int which) const { return hexRow_.at(Index(which)); }
+    int nextLine() const { return nextLine_; }
+    void setNextLine(int position) { nextLine_ = position; }
+
+private:
+    static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+
+    std::array<std::array<LineValue, kLineCount>, 2> lines_{};
+    std::array<std::int32_t, 2> hexRow_{};
+    std::int32_t nextLine_ = 1;
+};
+
+} // namespace quenlark

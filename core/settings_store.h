@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quenlark {
+
+// Persistent text values addressed by application, section and key. Values are
+// byte strings (UTF-8 text) returned exactly as stored, NUL bytes included.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+
+    // The stored text, or `fallback` when the key or its section does not exist.
+    virtual std::string Get(std::string_view app, std::string_view section, std::string_view key,
+                            std::string_view fallback) = 0;
+
+    // Stores the text, creating section and key as needed. False when it could not be written.
+    virtual bool Save(std::string_view app, std::string_view section, std::string_view key,
+                      std::string_view value) = 0;
+
+    // Removes the section with all its keys; false when there was no such section.
+    virtual bool DeleteSection(std::string_view app, std::string_view section) = 0;
+
+    // Reads a value and writes back what `change` makes of it, as one step that no
+    // other writer (another running copy included) can come between. `change` is
+    // given nullopt when the key does not exist. False when nothing was written.
+    using Change = std::function<std::string(const std::optional<std::string>& current)>;
+    virtual bool Update(std::string_view app, std::string_view section, std::string_view key,
+                        const Change& change) = 0;
+};
+
+} // namespace quenlark

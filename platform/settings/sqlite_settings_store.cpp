@@ -1,0 +1,250 @@
+#include "platform/settings/sqlite_settings_store.h"
+
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+
+namespace quenlark {
+
+namespace fs = std::filesystem;
+
+class SqliteSettingsStore::Statement {
+public:
+    Statement(sqlite3* db, const char* sql)
+    {
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK)
+            stmt_ = nullptr;
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool ok() const { return stmt_ != nullptr; }
+
+    // Binds texts to the parameters 1, 2, ... in order.
+    template <typename... Texts>
+    bool BindTexts(Texts... texts)
+    {
+        int index = 0;
+        return (Bind(++index, texts) && ...);
+    }
+
+    bool BindBlob(int index, std::string_view bytes)
+    {
+        // A zero length blob still needs a non-null pointer, or SQLite stores NULL.
+        static const char empty = 0;
+        return sqlite3_bind_blob64(stmt_, index, bytes.empty() ? &empty : bytes.data(), bytes.size(),
+                                   SQLITE_STATIC) == SQLITE_OK;
+    }
+
+    int Step() { return sqlite3_step(stmt_); }
+
+    std::string ColumnBytes(int column)
+    {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
+        const int size = sqlite3_column_bytes(stmt_, column);
+        return data ? std::string(data, static_cast<std::size_t>(size)) : std::string();
+    }
+
+private:
+    bool Bind(int index, std::string_view text)
+    {
+        return sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
+    }
+
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+namespace {
+
+// Creates the file with owner-only rights when it does not exist yet, so that
+// SQLite (and its -wal and -shm files, which copy these rights) never makes it
+// readable by others. An existing file is not touched.
+bool CreatePrivateFile(const fs::path& path, std::string* why)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        return true;
+    }
+    if (errno == EEXIST)
+        return true;
+    *why = std::strerror(errno);
+    return false;
+}
+
+bool CreatePrivateFolder(const fs::path& folder, std::string* why)
+{
+    std::error_code ec;
+    if (fs::is_directory(folder, ec))
+        return true;
+    fs::create_directories(folder.parent_path(), ec);
+    if (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST)
+        return true;
+    *why = std::strerror(errno);
+    return false;
+}
+
+} // namespace
+
+SqliteSettingsStore::SqliteSettingsStore(fs::path path, std::chrono::milliseconds busyTimeout)
+    : path_(std::move(path))
+{
+    Open(busyTimeout);
+}
+
+SqliteSettingsStore::~SqliteSettingsStore()
+{
+    if (db_)
+        sqlite3_close_v2(db_);
+}
+
+fs::path SqliteSettingsStore::DefaultPath()
+{
+    fs::path base;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+        base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = fs::path(home) / ".config";
+    else
+        base = fs::current_path();
+    return base / "quenlark" / "settings.sqlite3";
+}
+
+bool SqliteSettingsStore::Open(std::chrono::milliseconds busyTimeout)
+{
+    std::string why;
+    if (!CreatePrivateFolder(path_.parent_path(), &why) || !CreatePrivateFile(path_, &why)) {
+        Fail(why);
+        return false;
+    }
+    // No SQLITE_OPEN_CREATE: the file exists now, and SQLite must never start a
+    // new database in place of one it cannot read.
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
+        Fail(db_ ? sqlite3_errmsg(db_) : "out of memory");
+        return false;
+    }
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        Fail("the file is read-only");
+        return false;
+    }
+    sqlite3_busy_timeout(db_, static_cast<int>(busyTimeout.count()));
+    sqlite3_extended_result_codes(db_, 1);
+    // Reading the schema first makes a file that is not a database fail here,
+    // before anything could be written to it.
+    if (!Exec("SELECT count(*) FROM sqlite_master") || !Exec("PRAGMA journal_mode=WAL")
+        || !Exec("PRAGMA synchronous=FULL")
+        || !Exec("CREATE TABLE IF NOT EXISTS settings(app TEXT, section TEXT, key TEXT, value BLOB,"
+                 " PRIMARY KEY(app, section, key))")) {
+        Fail(sqlite3_errmsg(db_));
+        return false;
+    }
+    return true;
+}
+
+void SqliteSettingsStore::Fail(const std::string& reason)
+{
+    if (db_) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+    error_ = "Quenlark could not open its settings file\n" + path_.string() + "\n(" + reason
+           + ").\n\nThe program runs with its default settings. Options, window positions and readings "
+             "saved in this session will not be kept. The file has been left as it is.";
+}
+
+bool SqliteSettingsStore::Exec(const char* sql)
+{
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+std::optional<std::string> SqliteSettingsStore::Select(std::string_view app, std::string_view section,
+                                                        std::string_view key, bool* ok)
+{
+    Statement stmt(db_, "SELECT value FROM settings WHERE app = ?1 AND section = ?2 AND key = ?3");
+    *ok = stmt.ok() && stmt.BindTexts(app, section, key);
+    if (!*ok)
+        return std::nullopt;
+    const int rc = stmt.Step();
+    if (rc == SQLITE_ROW)
+        return stmt.ColumnBytes(0);
+    *ok = rc == SQLITE_DONE;
+    return std::nullopt;
+}
+
+bool SqliteSettingsStore::Upsert(std::string_view app, std::string_view section, std::string_view key,
+                                 std::string_view value)
+{
+    Statement stmt(db_, "INSERT INTO settings(app, section, key, value) VALUES(?1, ?2, ?3, ?4)"
+                        " ON CONFLICT(app, section, key) DO UPDATE SET value = excluded.value");
+    return stmt.ok() && stmt.BindTexts(app, section, key) && stmt.BindBlob(4, value) && stmt.Step() == SQLITE_DONE;
+}
+
+std::string SqliteSettingsStore::Get(std::string_view app, std::string_view section, std::string_view key,
+                                     std::string_view fallback)
+{
+    if (!db_) {
+        const auto it = memory_.find({std::string(app), std::string(section), std::string(key)});
+        return it != memory_.end() ? it->second : std::string(fallback);
+    }
+    bool ok = false;
+    auto value = Select(app, section, key, &ok);
+    return value ? std::move(*value) : std::string(fallback);
+}
+
+bool SqliteSettingsStore::Save(std::string_view app, std::string_view section, std::string_view key,
+                               std::string_view value)
+{
+    if (!db_) {
+        memory_[{std::string(app), std::string(section), std::string(key)}] = std::string(value);
+        return true;
+    }
+    return Upsert(app, section, key, value);
+}
+
+bool SqliteSettingsStore::DeleteSection(std::string_view app, std::string_view section)
+{
+    if (!db_) {
+        const auto erased = std::erase_if(memory_, [&](const auto& entry) {
+            return std::get<0>(entry.first) == app && std::get<1>(entry.first) == section;
+        });
+        return erased > 0;
+    }
+    Statement stmt(db_, "DELETE FROM settings WHERE app = ?1 AND section = ?2");
+    return stmt.ok() && stmt.BindTexts(app, section) && stmt.Step() == SQLITE_DONE && sqlite3_changes(db_) > 0;
+}
+
+bool SqliteSettingsStore::Update(std::string_view app, std::string_view section, std::string_view key,
+                                 const Change& change)
+{
+    if (!db_) {
+        const MemoryKey memoryKey{std::string(app), std::string(section), std::string(key)};
+        const auto it = memory_.find(memoryKey);
+        memory_[memoryKey] = change(it != memory_.end() ? std::optional(it->second) : std::nullopt);
+        return true;
+    }
+    // IMMEDIATE takes the write lock before reading, so a second copy of the
+    // program appending at the same moment waits instead of losing our change.
+    if (!Exec("BEGIN IMMEDIATE"))
+        return false;
+    bool ok = false;
+    try {
+        const auto current = Select(app, section, key, &ok);
+        ok = ok && Upsert(app, section, key, change(current)) && Exec("COMMIT");
+    } catch (...) {
+        Exec("ROLLBACK");
+        throw;
+    }
+    if (!ok)
+        Exec("ROLLBACK");
+    return ok;
+}
+
+} // namespace quenlark

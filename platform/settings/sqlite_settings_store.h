@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/settings_store.h"
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace quenlark {
+
+// The per-user settings store: one SQLite file, written in WAL mode with full
+// synchronisation so that a saved value is on disk when Save returns.
+//
+// A file that cannot be opened (unreadable, read-only, not a database, locked
+// for longer than the busy timeout) is never written, truncated or deleted:
+// the store then keeps its values in memory for this run and error() says why.
+class SqliteSettingsStore final : public SettingsStore {
+public:
+    explicit SqliteSettingsStore(std::filesystem::path path,
+                                 std::chrono::milliseconds busyTimeout = std::chrono::seconds(5));
+    ~SqliteSettingsStore() override;
+    SqliteSettingsStore(const SqliteSettingsStore&) = delete;
+    SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
+
+    // ${XDG_CONFIG_HOME:-$HOME/.config}/quenlark/settings.sqlite3
+    static std::filesystem::path DefaultPath();
+
+    bool isOpen() const { return db_ != nullptr; }
+    // Empty while the file is in use; otherwise a message fit to show the user.
+    const std::string& error() const { return error_; }
+    const std::filesystem::path& path() const { return path_; }
+
+    std::string Get(std::string_view app, std::string_view section, std::string_view key,
+                    std::string_view fallback) override;
+    bool Save(std::string_view app, std::string_view section, std::string_view key,
+              std::string_view value) override;
+    bool DeleteSection(std::string_view app, std::string_view section) override;
+    bool Update(std::string_view app, std::string_view section, std::string_view key,
+                const Change& change) override;
+
+private:
+    class Statement;
+    using MemoryKey = std::tuple<std::string, std::string, std::string>;
+
+    bool Open(std::chrono::milliseconds busyTimeout);
+    void Fail(const std::string& reason);
+    bool Exec(const char* sql);
+    std::optional<std::string> Select(std::string_view app, std::string_view section, std::string_view key,
+                                      bool* ok);
+    bool Upsert(std::string_view app, std::string_view section, std::string_view key, std::string_view value);
+
+    std::filesystem::path path_;
+    sqlite3* db_ = nullptr;
+    std::string error_;
+    std::map<MemoryKey, std::string> memory_; // used only when the file could not be opened
+};
+
+} // namespace quenlark

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/settings_store.h"
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quenlark {
+
+// One saved reading. Texts are UTF-8.
+struct SavedReading {
+    std::string date;          // "YYYY/MM/DD hh:nn:ss", local time of saving
+    std::int32_t first = 0;    // hexagram numbers 1..64
+    std::int32_t final = 0;
+    std::string question;
+    std::string comment;
+
+    bool operator==(const SavedReading&) const = default;
+};
+
+// The whole store is one value: records of five fields, each field ended by
+// U+00FF except the last, each record ended by U+0000.
+inline constexpr std::string_view kFieldSeparator = "\xC3\xBF"; // U+00FF in UTF-8
+inline constexpr std::string_view kRecordEnd{"\0", 1};
+
+// Every readable record in stored order. Pieces that do not hold five fields,
+// or whose numbers are not whole numbers from 1 to 64, are skipped.
+std::vector<SavedReading> ReadAnswers(SettingsStore& store);
+std::vector<SavedReading> ParseAnswers(std::string_view value);
+
+// The date text of a moment, in local time.
+std::string FormatSavedDate(std::chrono::system_clock::time_point when);
+
+// Appends one record (numbers in plain decimal, the comment trimmed of blanks)
+// as one read-modify-write, so that another running copy appending at the same
+// time loses nothing. The two separator characters are removed from question
+// and comment first, since the format cannot escape them. False when the
+// numbers are not hexagram numbers or the store could not be written.
+bool AppendReading(SettingsStore& store, std::int32_t first, std::int32_t final, std::string_view question,
+                   std::string_view comment, std::chrono::system_clock::time_point when);
+
+// Rewrites the whole store from `readings` in the given order, numbers in two digits.
+bool SaveAnswers(SettingsStore& store, const std::vector<SavedReading>& readings);
+std::string FormatAnswers(const std::vector<SavedReading>& readings);
+
+// Removes the characters that would break the stored format.
+std::string WithoutSeparators(std::string_view text);
+
+} // namespace quenlark
