@@ -1,0 +1,95 @@
+#include "app/settings/app_options.h"
+
+#include "tests/fakes/memory_settings_store.h"
+
+#include <gtest/gtest.h>
+
+namespace quenlark {
+namespace {
+
+using testing_support::MemorySettingsStore;
+
+void Put(MemorySettingsStore& store, const char* section, const char* key, const char* value)
+{
+    store.values[MemorySettingsStore::MakeKey("Quenlark", section, key)] = value;
+}
+
+TEST(AppOptions, AnEmptyStoreGivesTheDefaults)
+{
+    MemorySettingsStore store;
+    const AppOptions options = ReadAppOptions(store, 6);
+    EXPECT_TRUE(options.Blank);
+    EXPECT_TRUE(options.Fade);
+    EXPECT_TRUE(options.ToolTips);
+    EXPECT_EQ(options.Method, 0);
+    EXPECT_EQ(ReadAnswerFont(store, AnswerFont{}), AnswerFont{});
+}
+
+TEST(AppOptions, StoredValuesAreReadAndUnreadableOnesFallBack)
+{
+    MemorySettingsStore store;
+    Put(store, "App", "Blank", "False");
+    Put(store, "App", "Fade", "maybe");
+    Put(store, "App", "ToolTips", "false");
+    Put(store, "App", "Method", "1");
+    AppOptions options = ReadAppOptions(store, 6);
+    EXPECT_FALSE(options.Blank);
+    EXPECT_TRUE(options.Fade);
+    EXPECT_FALSE(options.ToolTips);
+    EXPECT_EQ(options.Method, 1);
+
+    for (const char* method : {"3", "-1", "2.0", "coins"}) {
+        Put(store, "App", "Method", method);
+        EXPECT_EQ(ReadAppOptions(store, 6).Method, 0) << method;
+    }
+    Put(store, "App", "Method", "2");
+    EXPECT_EQ(ReadAppOptions(store, 6).Method, 2);
+}
+
+TEST(AppOptions, FadeIsOffOnOldSystemsWhateverWasStored)
+{
+    MemorySettingsStore store;
+    Put(store, "App", "Fade", "True");
+    EXPECT_FALSE(ReadAppOptions(store, 4).Fade);
+    EXPECT_TRUE(ReadAppOptions(store, 5).Fade);
+}
+
+TEST(AnswerFont, EachKeyFallsBackToTheCurrentValue)
+{
+    MemorySettingsStore store;
+    const AnswerFont current{"Tahoma", 9, true, false, 255};
+    Put(store, "App", "FontName", "DejaVu Sans");
+    Put(store, "App", "FontSize", "ten");
+    Put(store, "App", "FontItalic", "True");
+    Put(store, "App", "FontColor", "8421504");
+    EXPECT_EQ(ReadAnswerFont(store, current), (AnswerFont{"DejaVu Sans", 9, true, true, 8421504}));
+}
+
+TEST(Shutdown, WritesTheMainWindowKeysInOrderAndTheyReadBack)
+{
+    MemorySettingsStore store;
+    const AppOptions options{false, true, false, 2};
+    const AnswerFont font{"Verdana", 12.5, true, false, 128};
+    SaveMainSettings(store, options, {1234.5f, -15.0f}, font);
+    EXPECT_EQ(store.writes,
+              (std::vector<std::string>{"App/Blank", "App/Fade", "App/ToolTips", "App/Method", "App/Left", "App/Top",
+                                        "App/FontName", "App/FontSize", "App/FontBold", "App/FontItalic",
+                                        "App/FontColor"}));
+    EXPECT_EQ(store.Get("Quenlark", "App", "Blank", ""), "False");
+    EXPECT_EQ(store.Get("Quenlark", "App", "Left", ""), "1234.5");
+    EXPECT_EQ(ReadAppOptions(store, 6), options);
+    EXPECT_EQ(ReadAnswerFont(store, AnswerFont{}), font);
+    EXPECT_EQ(ReadWindowPosition(store, "App", {}), (WindowPosition{1234.5f, -15.0f}));
+}
+
+TEST(WindowPosition, MissingOrUnreadableKeysGiveTheFallback)
+{
+    MemorySettingsStore store;
+    EXPECT_EQ(ReadWindowPosition(store, "Find", {-4575, -810}), (WindowPosition{-4575, -810}));
+    Put(store, "Look", "Left", "300");
+    Put(store, "Look", "Top", "x");
+    EXPECT_EQ(ReadWindowPosition(store, "Look", {0, 0}), (WindowPosition{300, 0}));
+}
+
+} // namespace
+} // namespace quenlark

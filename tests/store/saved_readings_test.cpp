@@ -1,0 +1,125 @@
+#include "store/saved_readings.h"
+
+#include "core/settings_keys.h"
+#include "tests/fakes/memory_settings_store.h"
+
+#include <gtest/gtest.h>
+
+namespace quenlark {
+namespace {
+
+using testing_support::MemorySettingsStore;
+using namespace std::string_literals;
+
+const std::string FS = "\xC3\xBF";
+const std::string RS("\0", 1);
+
+std::string& Answers(MemorySettingsStore& store)
+{
+    return store.values[MemorySettingsStore::MakeKey(keys::kApp, keys::kSectionApp, keys::kAnswers)];
+}
+
+std::chrono::system_clock::time_point SomeMoment()
+{
+    return std::chrono::system_clock::time_point(std::chrono::seconds(1036850733)); // Nov 2002
+}
+
+struct ParseCase {
+    const char* name;
+    std::string value;
+    std::vector<SavedReading> expected;
+};
+
+class Parse : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(Parse, ReadsEveryWellFormedRecordAndSkipsTheRest)
+{
+    EXPECT_EQ(ParseAnswers(GetParam().value), GetParam().expected);
+}
+
+const SavedReading kA{"2002/11/09 14:05:33", 24, 2, "Q", ""};
+const SavedReading kB{"2002/11/10 08:00:00", 1, 1, " spaced ", "line one\r\nline two"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, Parse,
+    testing::Values(
+        ParseCase{"Empty", "", {}},
+        ParseCase{"TextWithoutRecordEnd", "2002/11/09 14:05:33" + FS + "24" + FS + "2" + FS + "Q" + FS, {}},
+        ParseCase{"PlainAndTwoDigitNumbers",
+                  "2002/11/09 14:05:33" + FS + "24" + FS + "02" + FS + "Q" + FS + RS + "2002/11/10 08:00:00" + FS
+                      + "1" + FS + "01" + FS + " spaced " + FS + "line one\r\nline two" + RS,
+                  {kA, kB}},
+        ParseCase{"TextAfterLastRecordIgnored",
+                  "2002/11/09 14:05:33" + FS + "24" + FS + "2" + FS + "Q" + FS + RS + "junk", {kA}},
+        ParseCase{"ExtraFieldsDropped",
+                  "2002/11/09 14:05:33" + FS + "24" + FS + "2" + FS + "Q" + FS + FS + "extra" + FS + "more" + RS, {kA}},
+        ParseCase{"UnreadableRecordsSkipped",
+                  RS + "d" + FS + "1" + FS + "2" + FS + "q" + RS                       // four fields
+                      + "d" + FS + "0" + FS + "2" + FS + "q" + FS + RS                 // number out of range
+                      + "d" + FS + "65" + FS + "2" + FS + "q" + FS + RS                //
+                      + "d" + FS + "x" + FS + "2" + FS + "q" + FS + RS                 // not a number
+                      + "d" + FS + "2.5" + FS + "2" + FS + "q" + FS + RS               //
+                      + "d" + FS + "-3" + FS + "2" + FS + "q" + FS + RS                //
+                      + "2002/11/09 14:05:33" + FS + "24" + FS + "2" + FS + "Q" + FS + RS,
+                  {kA}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AppendReading, AppendsOneRecordInTheStoredLayout)
+{
+    MemorySettingsStore store;
+    ASSERT_TRUE(AppendReading(store, 24, 2, "Q", "", SomeMoment()));
+    const std::string date = FormatSavedDate(SomeMoment());
+    EXPECT_EQ(Answers(store), date + FS + "24" + FS + "2" + FS + "Q" + FS + RS);
+    ASSERT_TRUE(AppendReading(store, 5, 5, "  question  ", "  a\r\nb  ", SomeMoment()));
+    EXPECT_EQ(ReadAnswers(store).back(), (SavedReading{date, 5, 5, "  question  ", "a\r\nb"}));
+    EXPECT_EQ(ReadAnswers(store).size(), 2u);
+}
+
+TEST(AppendReading, RemovesTheSeparatorCharactersFromQuestionAndComment)
+{
+    MemorySettingsStore store;
+    ASSERT_TRUE(AppendReading(store, 3, 4, "wh" + FS + "y" + RS + "?", "no" + RS + "te" + FS, SomeMoment()));
+    ASSERT_TRUE(AppendReading(store, 5, 6, "next", "", SomeMoment()));
+    const auto readings = ReadAnswers(store);
+    ASSERT_EQ(readings.size(), 2u);
+    EXPECT_EQ(readings[0].question, "why?");
+    EXPECT_EQ(readings[0].comment, "note");
+    EXPECT_EQ(readings[1].first, 5);
+    // Other characters from the same range stay: only U+00FF and U+0000 go.
+    EXPECT_EQ(WithoutSeparators("\xC3\xBE\xC3\xBF\xC4\xBF"), "\xC3\xBE\xC4\xBF");
+}
+
+TEST(AppendReading, RefusesNumbersOutsideTheTableAndReportsAFailedWrite)
+{
+    MemorySettingsStore store;
+    EXPECT_FALSE(AppendReading(store, 0, 2, "q", "", SomeMoment()));
+    EXPECT_FALSE(AppendReading(store, 2, 65, "q", "", SomeMoment()));
+    EXPECT_TRUE(store.values.empty());
+    store.failWrites = true;
+    EXPECT_FALSE(AppendReading(store, 2, 2, "q", "", SomeMoment()));
+}
+
+TEST(SaveAnswers, RewritesInTheGivenOrderWithTwoDigitNumbers)
+{
+    MemorySettingsStore store;
+    ASSERT_TRUE(SaveAnswers(store, {kB, kA}));
+    EXPECT_EQ(Answers(store), kB.date + FS + "01" + FS + "01" + FS + kB.question + FS + kB.comment + RS + kA.date + FS
+                                  + "24" + FS + "02" + FS + "Q" + FS + RS);
+    EXPECT_EQ(ReadAnswers(store), (std::vector<SavedReading>{kB, kA}));
+    ASSERT_TRUE(SaveAnswers(store, {}));
+    EXPECT_EQ(Answers(store), "");
+}
+
+TEST(FormatSavedDate, RunsFromYearToSecond)
+{
+    const std::string date = FormatSavedDate(SomeMoment());
+    ASSERT_EQ(date.size(), 19u);
+    EXPECT_EQ(date.substr(0, 8), "2002/11/");
+    EXPECT_EQ(date[10], ' ');
+    EXPECT_EQ(date[13], ':');
+    EXPECT_EQ(date[16], ':');
+    EXPECT_EQ(date.substr(17), "33");
+}
+
+} // namespace
+} // namespace quenlark
