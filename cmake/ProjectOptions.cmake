@@ -12,6 +12,7 @@ target_compile_definitions(quenlark_options INTERFACE
 # Pure targets must not see Qt: a Qt include there fails to build.
 function(quenlark_pure_target target)
   target_link_libraries(${target} PUBLIC quenlark_options)
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
   get_target_property(_libs ${target} LINK_LIBRARIES)
   foreach(_lib IN LISTS _libs)
     if(_lib MATCHES "^Qt")
