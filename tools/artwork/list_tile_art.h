@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+
+namespace quenlark::artwork {
+
+// The 64 x 64 tile behind the saved-readings and browse lists: white with
+// faint bars forming a six-line figure in the middle and a second one that
+// only comes together where four tiles meet.
+QImage MakeListTile();
+
+} // namespace quenlark::artwork
