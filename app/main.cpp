@@ -3,11 +3,11 @@
 // plain window until the real main window takes its place.
 #include "app/settings/app_options.h"
 #include "core/counter.h"
+#include "platform/message_box.h"
 #include "platform/settings/sqlite_settings_store.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QStringList>
 
 int main(int argc, char* argv[])
@@ -15,7 +15,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     quenlark::SqliteSettingsStore store(quenlark::SqliteSettingsStore::DefaultPath());
     if (!store.isOpen())
-        QMessageBox::warning(nullptr, QStringLiteral("Quenlark"), QString::fromStdString(store.error()));
+        quenlark::platform::ShowMessageBox({}, store.error(), "Quenlark", quenlark::platform::MessageButtons::Ok,
+                                           quenlark::platform::MessageIcon::Warning);
 
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     quenlark::ApplyClearCommand(store, arguments.join(QLatin1Char(' ')).toStdString());

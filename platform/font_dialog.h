@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/color_ref.h"
+#include "platform/window_types.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quenlark::platform {
+
+struct FontChoice {
+    std::string faceName;
+    double pointSize = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    ColorRef color = 0;
+};
+
+// The font-selection dialog: installed screen fonts only, with the effects
+// (strike-out, underline) and a text colour. Starts from `initial`; empty when
+// the user cancels.
+std::optional<FontChoice> ChooseFont(WindowHandle owner, std::string_view title, const FontChoice& initial);
+
+} // namespace quenlark::platform

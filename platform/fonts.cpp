@@ -1,0 +1,67 @@
+#include "platform/fonts.h"
+
+#include "platform/qt_convert.h"
+#include "platform/symbol_glyphs.h"
+
+#include <QFont>
+#include <QFontInfo>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace quenlark::platform {
+
+namespace {
+
+int g_liveFonts = 0;
+
+// Windows' default for a height of 0 is about 10 points.
+constexpr int kDefaultPixelSize = 13;
+
+} // namespace
+
+void LogFontRecord::SetFaceName(std::string_view name)
+{
+    faceName.fill('\0');
+    const std::size_t count = std::min(name.size(), faceName.size() - 1);
+    std::memcpy(faceName.data(), name.data(), count);
+}
+
+std::string_view LogFontRecord::FaceName() const
+{
+    return std::string_view(faceName.data(), strnlen(faceName.data(), faceName.size()));
+}
+
+Font::Font(const LogFontRecord& record)
+    : record_(record)
+    , symbolFace_(platform::IsSymbolFace(record.FaceName()))
+    , font_(std::make_unique<QFont>())
+{
+    QFont& font = *font_;
+    font.setFamily(detail::ToQString(record.FaceName()));
+    font.setPixelSize(record.height == 0 ? kDefaultPixelSize : std::max(1, std::abs(record.height)));
+    const int weight = record.weight == 0 ? FW_NORMAL : std::clamp(record.weight, 1, 1000);
+    font.setWeight(static_cast<QFont::Weight>(weight));
+    font.setItalic(record.italic != 0);
+    font.setUnderline(record.underline != 0);
+    font.setStrikeOut(record.strikeOut != 0);
+    font.setKerning(false);
+    const bool antialias = record.quality == ANTIALIASED_QUALITY || record.quality == CLEARTYPE_QUALITY
+        || record.quality == CLEARTYPE_QUALITY + 1;
+    font.setStyleStrategy(antialias ? QFont::PreferAntialias : QFont::NoAntialias);
+    ++g_liveFonts;
+}
+
+Font::~Font() { --g_liveFonts; }
+
+std::string Font::ResolvedFamily() const { return detail::ToStdString(QFontInfo(*font_).family()); }
+
+int Font::LiveCount() { return g_liveFonts; }
+
+std::unique_ptr<Font> CreateFontIndirect(const LogFontRecord& record)
+{
+    return std::unique_ptr<Font>(new Font(record));
+}
+
+} // namespace quenlark::platform

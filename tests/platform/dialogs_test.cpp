@@ -1,0 +1,113 @@
+#include "platform/font_dialog.h"
+#include "platform/message_box.h"
+#include "tests/support/headless_session.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace quenlark::platform {
+namespace {
+
+class Dialogs : public testing::HeadlessWindowTest {};
+
+struct BoxCase {
+    const char* name;
+    MessageButtons buttons;
+    MessageIcon icon;
+    QMessageBox::StandardButton click;
+    MessageResult result;
+    QMessageBox::Icon qtIcon;
+};
+
+void PrintTo(const BoxCase& c, std::ostream* out) { *out << c.name; }
+
+class MessageBoxes : public testing::HeadlessWindowTest, public ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(MessageBoxes, ShowTextIconAndAnswerTheButtonClicked)
+{
+    const BoxCase& c = GetParam();
+    ExpectModal([&c](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), QStringLiteral("Are you sure?"));
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Delete entries"));
+        EXPECT_EQ(box->icon(), c.qtIcon);
+        box->button(c.click)->click();
+    });
+    EXPECT_EQ(ShowMessageBox(nullptr, "Are you sure?", "Delete entries", c.buttons, c.icon), c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, MessageBoxes,
+    ::testing::Values(
+        BoxCase{"QuestionYes", MessageButtons::YesNo, MessageIcon::Question, QMessageBox::Yes, MessageResult::Yes,
+                QMessageBox::Question},
+        BoxCase{"QuestionNo", MessageButtons::YesNo, MessageIcon::Question, QMessageBox::No, MessageResult::No,
+                QMessageBox::Question},
+        BoxCase{"Information", MessageButtons::Ok, MessageIcon::Information, QMessageBox::Ok, MessageResult::Ok,
+                QMessageBox::Information},
+        BoxCase{"Warning", MessageButtons::OkCancel, MessageIcon::Warning, QMessageBox::Cancel,
+                MessageResult::Cancel, QMessageBox::Warning},
+        BoxCase{"Error", MessageButtons::Ok, MessageIcon::Error, QMessageBox::Ok, MessageResult::Ok,
+                QMessageBox::Critical}),
+    [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Dialogs, AMessageBoxClosedWithoutAButtonAnswersNoForYesNo)
+{
+    ExpectModal([](QWidget* dialog) { qobject_cast<QMessageBox*>(dialog)->reject(); });
+    EXPECT_EQ(ShowMessageBox(nullptr, "Delete?", "", MessageButtons::YesNo, MessageIcon::Question),
+              MessageResult::No);
+}
+
+TEST_F(Dialogs, FontDialogReturnsTheFontAndTheColourChosen)
+{
+    ExpectModal([](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Choose the Text font"));
+        auto* fonts = dialog->findChild<QFontDialog*>(QStringLiteral("fonts"));
+        auto* colour = dialog->findChild<QComboBox*>(QStringLiteral("colour"));
+        ASSERT_NE(fonts, nullptr);
+        ASSERT_NE(colour, nullptr);
+        EXPECT_EQ(colour->currentText(), QStringLiteral("Navy"));
+        QFont font(QStringLiteral("DejaVu Serif"));
+        font.setPointSize(14);
+        font.setItalic(true);
+        fonts->setCurrentFont(font);
+        colour->setCurrentIndex(colour->findText(QStringLiteral("Maroon")));
+        qobject_cast<QDialog*>(dialog)->accept();
+    });
+    FontChoice initial;
+    initial.faceName = "DejaVu Sans";
+    initial.pointSize = 10;
+    initial.color = Rgb(0, 0, 128);
+    const std::optional<FontChoice> chosen = ChooseFont(nullptr, "Choose the Text font", initial);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->faceName, "DejaVu Serif");
+    EXPECT_DOUBLE_EQ(chosen->pointSize, 14.0);
+    EXPECT_TRUE(chosen->italic);
+    EXPECT_FALSE(chosen->bold);
+    EXPECT_EQ(chosen->color, Rgb(128, 0, 0));
+}
+
+TEST_F(Dialogs, FontDialogKeepsACustomColourAndCancelChangesNothing)
+{
+    ExpectModal([](QWidget* dialog) {
+        auto* colour = dialog->findChild<QComboBox*>(QStringLiteral("colour"));
+        EXPECT_EQ(colour->currentText(), QStringLiteral("Custom"));
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    FontChoice initial;
+    initial.faceName = "DejaVu Sans";
+    initial.pointSize = 9.75;
+    initial.color = Rgb(1, 2, 3);
+    EXPECT_FALSE(ChooseFont(nullptr, "Choose the Text font", initial).has_value());
+}
+
+} // namespace
+} // namespace quenlark::platform

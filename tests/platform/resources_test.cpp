@@ -1,0 +1,73 @@
+#include "platform/resources.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace quenlark::platform {
+namespace {
+
+const std::filesystem::path kResources = QUENLARK_RESOURCES_DIR;
+
+std::string FileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(Resources, TextByNumberIsTheFileUnchanged)
+{
+    const std::filesystem::path file = kResources / "text" / "101.txt";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    const std::string_view text = LoadTextResource(101);
+    EXPECT_FALSE(text.empty());
+    EXPECT_EQ(text, FileBytes(file));
+}
+
+TEST(Resources, TextByNameIsTheFileUnchanged)
+{
+    for (const char* name : {"WELCOME", "INSTRCT", "EXPLAIN", "PREFACE", "CONTACT"}) {
+        const std::filesystem::path file = kResources / "text" / (std::string(name) + ".txt");
+        if (!std::filesystem::exists(file))
+            continue;
+        EXPECT_EQ(LoadTextResource(name), FileBytes(file)) << name;
+    }
+}
+
+TEST(Resources, AViewStaysValidAfterLaterLookups)
+{
+    const std::string_view first = LoadTextResource(101);
+    const std::string copy(first);
+    for (int number = 102; number <= 164; ++number)
+        LoadTextResource(number);
+    EXPECT_EQ(LoadTextResource(101).data(), first.data());
+    EXPECT_EQ(std::string(first), copy);
+}
+
+TEST(Resources, MissingOnesAreEmpty)
+{
+    EXPECT_TRUE(LoadTextResource(99).empty());
+    EXPECT_TRUE(LoadTextResource("NOSUCHTEXT").empty());
+    EXPECT_TRUE(LoadBitmapResource("NOSUCHPICTURE").isNull());
+}
+
+TEST(Resources, BitmapsLoadAtTheSizeOfTheirFiles)
+{
+    int checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(kResources / "images")) {
+        const std::string name = entry.path().stem().string();
+        const QImage fromFile(QString::fromStdString(entry.path().string()));
+        const QImage fromResource = LoadBitmapResource(name);
+        ASSERT_FALSE(fromResource.isNull()) << name;
+        EXPECT_EQ(fromResource.size(), fromFile.size()) << name;
+        ++checked;
+    }
+    if (checked == 0)
+        GTEST_SKIP() << "no pictures in resources/images yet";
+}
+
+} // namespace
+} // namespace quenlark::platform
