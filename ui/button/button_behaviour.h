@@ -1,0 +1,100 @@
+#pragma once
+
+#include "ui/button/button_events.h"
+#include "ui/button/button_host.h"
+#include "ui/button/button_paint.h"
+#include "ui/button/button_properties.h"
+#include "ui/button/button_property_table.h"
+
+#include <string>
+
+namespace quenlark::ui::button {
+
+// Everything a button does between the window's events and its painting:
+// property reactions, hover, press, toggle and keyboard, and the decision
+// whether a redraw is needed at all.
+class ButtonBehaviour {
+public:
+    ButtonBehaviour(ButtonHost& host, ButtonEvents& events);
+
+    const ButtonProperties& Properties() const { return props_; }
+    // Store through this, then report the property with PropertySet.
+    ButtonProperties& MutableProperties() { return props_; }
+    void PropertySet(ButtonProperty id);
+
+    // At design time a new colour also sets its hover colour, and type 5
+    // makes the font bold.
+    void SetDesignMode(bool on) { designMode_ = on; }
+    // Shown as the window's default button.
+    void SetShownAsDefault(bool on);
+
+    // Life of the control.
+    void InitNew(const std::string& name, const ButtonFont& containerFont);
+    void PropertiesRead();
+    void Shown();
+    void Hidden();
+    void Resized();
+    void AmbientChanged();
+    void DisableRefresh();
+    void Refresh();
+
+    // Input, in the window's terms.
+    void MousePressed(std::int16_t button, std::int16_t shift, float x, float y);
+    void MouseMoved(std::int16_t buttons, std::int16_t shift, float x, float y);
+    void MouseReleased(std::int16_t button, std::int16_t shift, float x, float y);
+    // A left press and release on the control.
+    void Clicked();
+    void DoubleClicked();
+    void MouseLeft();
+    void KeyPressed(std::int16_t keyCode, std::int16_t shift);
+    void KeyReleased(std::int16_t keyCode, std::int16_t shift);
+    void CharacterTyped(std::int16_t keyAscii);
+    void AccessKeyPressed();
+    void FocusChanged(bool hasFocus);
+
+    // The redraw procedure: skipped unless forced when neither the state nor
+    // the caption changed since the last one.
+    void Redraw(DrawState state, bool force);
+    void RedrawLast(bool force) { Redraw(lastState_, force); }
+
+    bool Hovering() const { return hovering_; }
+    bool HasFocus() const { return hasFocus_; }
+    bool DrawingEnabled() const { return drawingEnabled_; }
+    DrawState LastDrawnState() const { return lastState_; }
+    int LastCaptionMode() const { return lastCaptionMode_; }
+    std::int16_t LastMouseButton() const { return lastMouseButton_; }
+    const std::string& AccessKey() const { return accessKey_; }
+    const ButtonPalette& Palette() const { return palette_; }
+    const CaptionLayout& Layout() const { return layout_; }
+    Rect FocusRect() const { return focusRect_; }
+    Size PictureSize() const { return pictureSize_; }
+
+private:
+    PaletteSources Sources(ColorRef back) const;
+    void RebuildPalette();
+    void LayOut();
+    void DeriveAccessKey();
+    void React(const PropertyInfo& info);
+
+    ButtonHost& host_;
+    ButtonEvents& events_;
+    ButtonProperties props_;
+    bool designMode_ = false;
+    bool shownAsDefault_ = false;
+
+    bool drawingEnabled_ = true;
+    bool hovering_ = false;
+    bool hasFocus_ = false;
+    DrawState lastState_ = DrawState::Up;
+    std::string lastCaption_;
+    int lastCaptionMode_ = 0;
+    std::int16_t lastMouseButton_ = 0;
+    std::uint8_t lastKey_ = 0;
+    std::string accessKey_;
+    ButtonPalette palette_;
+    CaptionLayout layout_;
+    Rect focusRect_;
+    Size pictureSize_;
+};
+
+} // namespace quenlark::ui::button
