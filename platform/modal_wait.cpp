@@ -7,6 +7,8 @@ namespace quenlark::platform {
 
 void DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
+void DoEventsExceptInput() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
 void WaitUntil(const std::function<bool()>& done)
 {
     QEventLoop loop;

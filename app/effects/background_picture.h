@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/logic/dib24.h"
+#include "platform/device_context.h"
+#include "ui/background_tiler.h"
+
+#include <memory>
+
+class QWidget;
+
+namespace quenlark {
+
+// The texture every window but the splash shows behind its controls, tinted
+// so that its average colour is the button face. One for the whole run.
+class BackgroundPicture final : public ui::BackgroundTiler {
+public:
+    // Loads the "BACKGROUND" bitmap and tints it. Without the bitmap there is
+    // nothing to tile, and windows keep their plain background.
+    BackgroundPicture();
+    ~BackgroundPicture() override;
+    BackgroundPicture(const BackgroundPicture&) = delete;
+    BackgroundPicture& operator=(const BackgroundPicture&) = delete;
+
+    // Tints to the current button face, starting from the picture as it is
+    // (so after a colour change, from the last tint).
+    void TintBackground();
+
+    // Copies the picture over the window's client area, unscaled, from the
+    // top-left corner on. Call it while the window paints.
+    void TileBackground(platform::WindowHandle window) override;
+
+    bool IsEmpty() const { return copy_.IsEmpty(); }
+    const platform::DeviceContext& Context() const { return *dc_; }
+    const Dib24& Copy() const { return copy_; }
+
+private:
+    Dib24 copy_;
+    std::unique_ptr<platform::DeviceContext> dc_;
+};
+
+} // namespace quenlark

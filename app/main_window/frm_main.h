@@ -1,0 +1,180 @@
+#pragma once
+
+#include "app/casting/toolbar_state.h"
+#include "app/logic/main_controls.h"
+#include "app/logic/main_layout.h"
+#include "app/logic/shutdown_sequence.h"
+#include "app/main_window/secondary_form.h"
+#include "app/settings/app_options.h"
+#include "app/startup/run_context.h"
+#include "core/reading.h"
+#include "platform/bitmap.h"
+#include "ui/i_super_class.h"
+#include "ui/super_class.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace quenlark {
+
+class frmSplash;
+
+namespace ui {
+class cButton;
+class cContainer;
+class PictureBox;
+struct FigureResources;
+} // namespace ui
+
+// The program's home for the whole run: the toolbar that drives every
+// command, the question box, the figure and the text panel. Closing it ends
+// the program.
+class frmMain final : public QWidget, private ui::iSuperClass, private MainShutdownSteps {
+    Q_OBJECT
+
+public:
+    // The controls are made with their design properties; Load builds the rest.
+    // `forms` makes the secondary windows (may be empty).
+    explicit frmMain(RunContext& context, FormFactory forms = {});
+    ~frmMain() override;
+
+    // Builds the window in order, from the message hook to the fade-in.
+    void Load();
+
+    // Back to the idle state: empty figure, no text, the toolbar's reset row.
+    void btnFree();
+
+    // The Search and Browse row of the toolbar: only Reset, Help and Exit,
+    // and no question, while their window shows nothing yet.
+    void DisableForFinder();
+
+    // What a toolbar button does; a command without one does nothing.
+    void SetToolbarCommand(ToolbarCommand command, std::function<void()> action);
+
+    // The answer box covers the line buttons at full height and leaves them
+    // free at the short one.
+    void SetAnswerFullHeight(bool full);
+
+    const AnswerFont& CurrentAnswerFont() const { return answerFont_; }
+    void SetAnswerFont(const AnswerFont& font);
+
+    SecondaryForm* Form(FormRole role) const;
+    RunContext& Context() const { return context_; }
+    Reading& CurrentReading() { return reading_; }
+    const ToolbarState& Toolbar() const { return toolbar_; }
+    void ApplyToolbar(const ToolbarState& state);
+
+    // The controls, for the parts of the program that fill them.
+    ui::cButton* cmdTlb(int index) const { return cmdTlb_.at(static_cast<std::size_t>(index)); }
+    ui::cButton* cmdText(int index) const { return cmdText_.at(static_cast<std::size_t>(index)); }
+    ui::cButton* cmdHex(int index) const { return cmdHex_.at(static_cast<std::size_t>(index)); }
+    ui::cButton* cmdLines(int index) const { return cmdLines_.at(static_cast<std::size_t>(index)); }
+    QLineEdit* txtQuestion() const { return txtQuestion_; }
+    QPlainTextEdit* txtAnswer() const { return txtAnswer_; }
+    ui::PictureBox* picHex() const { return picHex_; }
+    ui::cContainer* conText() const { return conText_; }
+    QLabel* picZen() const { return picZen_; }
+    QFrame* picTlb() const { return picTlb_; }
+    const ui::FigureResources* Figure() const { return figure_.get(); }
+    const MainLayout& Layout() const { return layout_; }
+
+    // Caption tips: the main window's caption is the tip line.
+    void ShowTipOf(const QObject* control);
+    void HideTipOf(const QObject* control);
+
+signals:
+    // The window has closed and unloaded everything; the run is over.
+    void Unloaded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Design.
+    void CreateControls();
+    void CreateToolbar();
+    void CreateTextPanel();
+    void ConnectTips();
+
+    // Load steps.
+    void HookMessages();
+    void ReadSettings();
+    void PlaceControls();
+    void PlaceTextPanelButtons();
+    void PlaceAnswerBox();
+    void PlaceWindow();
+    void SetToolbarPictures();
+    void PrepareTextPanelButtons();
+    void BuildTables();
+    void SetAnswerColor();
+    void LoadSecondaryForms();
+    void ConnectFormCommand(FormRole role, SecondaryForm& form);
+    void FixWindowSize();
+    void SetMargins();
+
+    void ToolbarClick(int index);
+    void ApplyAnswerFont();
+    void WarnOfDisplayChange(int bitsPerPixel, int height);
+    int FrameHalfWidthTwips() const;
+
+    // ui::iSuperClass: the five hooked messages.
+    void After(platform::LResult& lReturn, platform::WindowHandle hWnd, platform::MessageId uMsg,
+               platform::WParam wParam, platform::LParam lParam) override;
+    void Before(std::int32_t&, platform::LResult&, platform::WindowHandle, platform::MessageId, platform::WParam,
+                platform::LParam) override
+    {
+    }
+
+    // MainShutdownSteps.
+    void EndCount() override;
+    bool PictureHidden() override;
+    void ShowPictureInPlaceOfAnswer() override;
+    void UnloadOtherWindows() override;
+    void ShowSplashAtOnce() override;
+    void HideMainFaded(int durationMs) override;
+    void Delay(int durationMs) override;
+    void HideSplashFaded(int durationMs) override;
+    void SaveSettings() override;
+    void ReleaseDrawingResources() override;
+    void UnloadRemainingWindows() override;
+
+    RunContext& context_;
+    FormFactory formFactory_;
+    ui::cSuperClass hook_;
+    MainLayout layout_;
+    Reading reading_;
+    AnswerFont answerFont_;
+    ToolbarState toolbar_;
+    std::array<std::function<void()>, kToolbarButtonCount> toolbarCommands_;
+
+    QFrame* picTlb_ = nullptr;
+    std::array<ui::cButton*, kToolbarButtonCount> cmdTlb_{};
+    QLineEdit* txtQuestion_ = nullptr;
+    ui::PictureBox* picHex_ = nullptr;
+    ui::cContainer* conText_ = nullptr;
+    std::array<ui::cButton*, 4> cmdText_{};
+    std::array<ui::cButton*, 2> cmdHex_{};
+    std::array<ui::cButton*, 7> cmdLines_{};
+    QPlainTextEdit* txtAnswer_ = nullptr;
+    QLabel* picZen_ = nullptr;
+    platform::Bitmap zenImage_;
+
+    std::unique_ptr<ui::FigureResources> figure_;
+    std::unique_ptr<frmSplash> splash_;
+    std::vector<std::pair<FormRole, std::unique_ptr<SecondaryForm>>> forms_; // in load order
+
+    bool loaded_ = false;
+    bool closeAskedWhileLoading_ = false;
+    bool closing_ = false;
+};
+
+} // namespace quenlark

@@ -1,0 +1,154 @@
+// Loading the main window, step by step in the order the rest relies on.
+#include "app/main_window/frm_main.h"
+
+#include "app/effects/text_margins.h"
+#include "platform/window_appearance.h"
+#include "app/effects/window_effects.h"
+#include "app/logic/answer_color.h"
+#include "app/splash/frm_splash.h"
+#include "platform/system_colors.h"
+#include "ui/figure_resources.h"
+#include "ui/picture_box.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+namespace quenlark {
+
+namespace {
+constexpr int kShowMs = 1000;
+}
+
+void frmMain::Load()
+{
+    HookMessages();
+    // Relative paths, should any be used, mean the program's own folder.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    setWindowTitle(QStringLiteral(" Quenlark"));
+    ReadSettings();
+    PlaceControls();
+    SetToolbarPictures();
+    PrepareTextPanelButtons();
+    PlaceAnswerBox();
+    PlaceWindow();
+
+    // With Fade on, the picture is seen alone where it will lie while the
+    // rest is built; the window then fades in around it.
+    if (context_.options.Fade) {
+        splash_ = std::make_unique<frmSplash>(context_.effects);
+        splash_->ShowMe(picZen_, zenImage_, true);
+    }
+    BuildTables();
+    SetAnswerColor();
+    btnFree();
+    LoadSecondaryForms();
+    FixWindowSize();
+    SetMargins();
+    context_.counter.Start();
+    context_.effects.ShowFaded(this, nullptr, nullptr, kShowMs);
+    splash_.reset();
+
+    loaded_ = true;
+    // A close asked for while the window was still being built is honoured now.
+    if (closeAskedWhileLoading_)
+        QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void frmMain::HookMessages()
+{
+    for (const platform::MessageId message : {platform::WM_NCHITTEST, platform::WM_PAINT, platform::WM_SYSCOLORCHANGE,
+                                              platform::WM_PRINTCLIENT, platform::WM_DISPLAYCHANGE})
+        hook_.AddMsg(message, false);
+    hook_.Subclass(this, *this);
+}
+
+void frmMain::ReadSettings()
+{
+    ApplyClearCommand(context_.store, context_.commandLine);
+    context_.options = ReadAppOptions(context_.store, static_cast<int>(context_.osVersion.majorVersion));
+    answerFont_ = ReadAnswerFont(context_.store, answerFont_);
+    ApplyAnswerFont();
+}
+
+void frmMain::BuildTables()
+{
+    // The tables themselves are constant data; what is made here is what draws them.
+    reading_.setNextLine(1);
+    figure_ = std::make_unique<ui::FigureResources>();
+    ui::LoadFigureResources(*figure_, picHex_->hDC());
+}
+
+void frmMain::SetAnswerColor()
+{
+    platform::SetWindowBackColor(txtAnswer_, AnswerBackColor(platform::GetSysColor(platform::COLOR_BTNFACE)));
+}
+
+void frmMain::LoadSecondaryForms()
+{
+    if (!formFactory_)
+        return;
+    for (const FormRole role : kFormLoadOrder) {
+        if (Form(role) != nullptr)
+            continue;
+        auto form = formFactory_(role, *this);
+        if (!form)
+            continue;
+        SecondaryForm* loaded = form.get();
+        forms_.emplace_back(role, std::move(form));
+        ConnectFormCommand(role, *loaded);
+    }
+}
+
+void frmMain::ConnectFormCommand(FormRole role, SecondaryForm& form)
+{
+    // Search and Browse leave nothing to start underneath their window.
+    const auto openFinder = [this, &form] {
+        DisableForFinder();
+        form.ShowMe();
+    };
+    const auto open = [&form] { form.ShowMe(); };
+    switch (role) {
+    case FormRole::Find: SetToolbarCommand(ToolbarCommand::Search, openFinder); break;
+    case FormRole::Look: SetToolbarCommand(ToolbarCommand::Browse, openFinder); break;
+    case FormRole::Options: SetToolbarCommand(ToolbarCommand::Options, open); break;
+    case FormRole::Help: SetToolbarCommand(ToolbarCommand::Help, open); break;
+    case FormRole::Comment: // opened by the save routine
+    case FormRole::Load:    // opened by the reload routine
+        break;
+    }
+}
+
+SecondaryForm* frmMain::Form(FormRole role) const
+{
+    for (const auto& [formRole, form] : forms_) {
+        if (formRole == role)
+            return form.get();
+    }
+    return nullptr;
+}
+
+void frmMain::SetMargins()
+{
+    SetTextMargins(txtQuestion_);
+    SetTextMargins(txtAnswer_);
+}
+
+void frmMain::SetAnswerFont(const AnswerFont& font)
+{
+    answerFont_ = font;
+    ApplyAnswerFont();
+}
+
+void frmMain::ApplyAnswerFont()
+{
+    if (txtAnswer_ == nullptr)
+        return;
+    platform::SetWindowFont(txtAnswer_, {answerFont_.name, answerFont_.size, answerFont_.bold, answerFont_.italic});
+    platform::SetWindowTextColor(txtAnswer_, static_cast<platform::ColorRef>(answerFont_.color));
+}
+
+} // namespace quenlark

@@ -1,0 +1,37 @@
+// Tips in the caption: the control under the pointer names itself there.
+#include "app/main_window/frm_main.h"
+
+#include "app/logic/caption_tips.h"
+#include "app/main_window/control_tag.h"
+#include "ui/button/button.h"
+
+namespace quenlark {
+
+void frmMain::ConnectTips()
+{
+    std::vector<ui::cButton*> withTags(cmdTlb_.begin(), cmdTlb_.end());
+    withTags.insert(withTags.end(), cmdText_.begin(), cmdText_.end());
+    withTags.insert(withTags.end(), cmdHex_.begin(), cmdHex_.end());
+    // The first six line buttons build their tips from the reading when the
+    // pointer enters them; "All Lines" has its tag from the start.
+    withTags.push_back(cmdLines_[6]);
+    for (ui::cButton* button : withTags) {
+        connect(button, &ui::cButton::MouseEnter, this, [this, button] { ShowTipOf(button); });
+        connect(button, &ui::cButton::MouseLeave, this, [this, button] { HideTipOf(button); });
+    }
+}
+
+void frmMain::ShowTipOf(const QObject* control)
+{
+    if (const auto caption = CaptionOnEnter(context_.options.ToolTips, Tag(control).toStdString()))
+        setWindowTitle(QString::fromStdString(*caption));
+}
+
+void frmMain::HideTipOf(const QObject* control)
+{
+    if (const auto caption
+        = CaptionOnLeave(context_.options.ToolTips, windowTitle().toStdString(), Tag(control).toStdString()))
+        setWindowTitle(QString::fromStdString(*caption));
+}
+
+} // namespace quenlark

@@ -1,0 +1,83 @@
+#include "app/startup/main_entry.h"
+
+#include "app/effects/background_picture.h"
+#include "app/effects/window_effects.h"
+#include "app/logic/display_checks.h"
+#include "app/logic/platform_choice.h"
+#include "app/main_window/frm_main.h"
+#include "app/startup/run_context.h"
+#include "platform/display.h"
+#include "platform/message_box.h"
+#include "platform/os_version.h"
+#include "platform/settings/sqlite_settings_store.h"
+
+#include <QApplication>
+#include <QStringList>
+
+#include <cstdlib>
+
+namespace quenlark {
+
+namespace {
+
+std::string_view Environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::string_view(value) : std::string_view();
+}
+
+// Must run before the application object exists, which picks the platform.
+void ChooseWindowingPlatform()
+{
+    const SessionEnvironment session{Environment("QT_QPA_PLATFORM"), Environment("XDG_SESSION_TYPE"),
+                                     Environment("WAYLAND_DISPLAY"), Environment("DISPLAY")};
+    if (const auto platform = PreferredQpaPlatform(session))
+        ::setenv("QT_QPA_PLATFORM", platform->c_str(), 1);
+}
+
+void ShowError(const std::string& text)
+{
+    platform::ShowMessageBox(nullptr, text, "Quenlark", platform::MessageButtons::Ok, platform::MessageIcon::Error);
+}
+
+std::string CommandLine()
+{
+    return QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')).toStdString();
+}
+
+} // namespace
+
+int Main(int argc, char* argv[])
+{
+    ChooseWindowingPlatform();
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quenlark"));
+    QApplication::setApplicationVersion(QStringLiteral(QUENLARK_VERSION));
+    // The main window ends the run itself once its shutdown is over; the
+    // fades hide windows on the way there.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    if (const auto refusal = StartupDisplayRefusal(platform::DisplayBitsPerPixel(), platform::DisplayHeight())) {
+        ShowError(*refusal);
+        return EXIT_FAILURE;
+    }
+
+    AppOptions options;
+    BackgroundPicture background;
+    WindowEffects effects(options);
+
+    SqliteSettingsStore store(SqliteSettingsStore::DefaultPath());
+    if (!store.isOpen())
+        platform::ShowMessageBox(nullptr, store.error(), "Quenlark", platform::MessageButtons::Ok,
+                                 platform::MessageIcon::Warning);
+
+    LibraryCounter counter;
+    RunContext context{store,        counter,  platform::MeasureWorkArea(), platform::ReadOsVersion(), CommandLine(),
+                       options,      background, effects};
+    frmMain main(context);
+    QObject::connect(&main, &frmMain::Unloaded, &application, &QCoreApplication::quit, Qt::QueuedConnection);
+    main.Load();
+    return QApplication::exec();
+}
+
+} // namespace quenlark

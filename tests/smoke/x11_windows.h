@@ -1,0 +1,27 @@
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace quenlark::smoke {
+
+// A top-level window of the X server, as the smoke test sees it.
+struct TopLevel {
+    Window id = 0;
+    std::string title;
+    int width = 0;
+    int height = 0;
+};
+
+// The first viewable top-level window whose title holds `titlePart` and that
+// satisfies `minWidth`, waiting up to `timeout` for one to appear.
+std::optional<TopLevel> WaitForWindow(Display* display, const std::string& titlePart, int minWidth,
+                                      std::chrono::milliseconds timeout);
+
+// Asks the window to close, as a window manager's close button does.
+bool RequestClose(Display* display, Window window);
+
+} // namespace quenlark::smoke
