@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/color_ref.h"
+#include "platform/window_appearance.h"
 #include "platform/window_types.h"
 
 #include <optional>
@@ -9,13 +10,8 @@
 
 namespace quenlark::platform {
 
-struct FontChoice {
-    std::string faceName;
-    double pointSize = 0;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool strikeOut = false;
+// A font as the dialog offers it: the control font and a text colour.
+struct FontChoice : WindowFont {
     ColorRef color = 0;
 };
 
