@@ -4,7 +4,6 @@
 
 #include "ui/figure.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -59,16 +58,3 @@ void RedrawSixShownLines(benchmark::State& state)
 BENCHMARK(RedrawSixShownLines)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

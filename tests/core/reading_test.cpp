@@ -1,6 +1,8 @@
 #include "core/hexagram_tables.h"
 #include "core/reading.h"
 
+#include "tests/fakes/cast_reading.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,7 +10,8 @@
 namespace quenlark {
 namespace {
 
-using Lines = std::array<LineValue, 6>;
+using testing_support::CastReading;
+using testing_support::Lines;
 
 Lines Row(const Reading& reading, int which)
 {
@@ -18,14 +21,6 @@ Lines Row(const Reading& reading, int which)
     return lines;
 }
 
-Reading Cast(const Lines& lines)
-{
-    Reading reading;
-    for (int i = 1; i <= 6; ++i)
-        reading.StoreLine(i, lines[static_cast<std::size_t>(i - 1)]);
-    reading.CompleteReading();
-    return reading;
-}
 
 struct CastCase {
     const char* name;
@@ -34,12 +29,12 @@ struct CastCase {
     int finalNumber;
 };
 
-class CastReading : public testing::TestWithParam<CastCase> {};
+class CastLines : public testing::TestWithParam<CastCase> {};
 
-TEST_P(CastReading, DerivesBothHexagramsAndTheFinalRow)
+TEST_P(CastLines, DerivesBothHexagramsAndTheFinalRow)
 {
     const CastCase& c = GetParam();
-    const Reading reading = Cast(c.cast);
+    const Reading reading = CastReading(c.cast);
     EXPECT_EQ(HexByRow(reading.hexRow(Reading::kFirst)).number, c.firstNumber);
     EXPECT_EQ(HexByRow(reading.hexRow(Reading::kFinal)).number, c.finalNumber);
     for (int i = 1; i <= 6; ++i) {
@@ -50,7 +45,7 @@ TEST_P(CastReading, DerivesBothHexagramsAndTheFinalRow)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, CastReading,
+INSTANTIATE_TEST_SUITE_P(Lines, CastLines,
                          testing::Values(CastCase{"AllOldYin", {6, 6, 6, 6, 6, 6}, 2, 1},
                                          CastCase{"AllOldYang", {9, 9, 9, 9, 9, 9}, 1, 2},
                                          CastCase{"NoMovingLine", {7, 8, 8, 8, 8, 8}, 24, 24},
@@ -78,7 +73,7 @@ TEST_P(Rebuild, RestoresTheLinesAsIfTheyHadBeenCast)
     EXPECT_EQ(reading.hexRow(Reading::kFirst), HexIndexByNumber[static_cast<std::size_t>(c.first)]);
     EXPECT_EQ(reading.hexRow(Reading::kFinal), HexIndexByNumber[static_cast<std::size_t>(c.final)]);
     // Casting the rebuilt first row gives the same reading back.
-    const Reading recast = Cast(Row(reading, Reading::kFirst));
+    const Reading recast = CastReading(Row(reading, Reading::kFirst));
     EXPECT_EQ(recast.hexRow(Reading::kFinal), reading.hexRow(Reading::kFinal));
 }
 
@@ -102,7 +97,7 @@ TEST(Reading, RebuildRefusesNumbersOutsideTheTableAndChangesNothing)
 
 TEST(Reading, BrowseLinesSetOnlyTheFirstRow)
 {
-    Reading reading = Cast({6, 6, 6, 6, 6, 6});
+    Reading reading = CastReading({6, 6, 6, 6, 6, 6});
     ASSERT_TRUE(reading.SetBrowseLines(1));
     EXPECT_EQ(Row(reading, Reading::kFirst), (Lines{7, 7, 7, 7, 7, 7}));
     EXPECT_EQ(reading.hexRow(Reading::kFirst), 63);
@@ -115,7 +110,7 @@ TEST(Reading, BrowseLinesSetOnlyTheFirstRow)
 
 TEST(Reading, ResetOnlyRewindsTheNextLine)
 {
-    Reading reading = Cast({9, 8, 7, 6, 7, 8});
+    Reading reading = CastReading({9, 8, 7, 6, 7, 8});
     reading.setNextLine(7);
     reading.ResetReading();
     EXPECT_EQ(reading.nextLine(), 1);

@@ -1,22 +1,16 @@
 #include "text/reading_panel.h"
 
 #include "core/hexagram_tables.h"
+#include "tests/fakes/cast_reading.h"
 
 #include <gtest/gtest.h>
 
 namespace quenlark {
 namespace {
 
-using Lines = std::array<LineValue, 6>;
+using testing_support::CastReading;
+using testing_support::Lines;
 
-Reading Cast(const Lines& lines)
-{
-    Reading reading;
-    for (int i = 1; i <= 6; ++i)
-        reading.StoreLine(i, lines[static_cast<std::size_t>(i - 1)]);
-    reading.CompleteReading();
-    return reading;
-}
 
 int FirstNumber(const Reading& reading) { return HexByRow(reading.hexRow(Reading::kFirst)).number; }
 
@@ -32,7 +26,7 @@ using Enabled = std::array<bool, 7>;
 
 TEST(ReadingPanel, WithoutMovingLinesOnlyTheFirstThreeTextsAreOffered)
 {
-    const ReadingPanel panel = Shown(Cast({7, 8, 7, 8, 7, 8}));
+    const ReadingPanel panel = Shown(CastReading({7, 8, 7, 8, 7, 8}));
     EXPECT_EQ(panel.textEnabled, (std::array<bool, 4>{true, true, true, false}));
     EXPECT_EQ(panel.hexEnabled, (std::array<bool, 2>{false, false}));
     EXPECT_EQ(panel.linesEnabled, Enabled{});
@@ -44,7 +38,7 @@ TEST(ReadingPanel, WithoutMovingLinesOnlyTheFirstThreeTextsAreOffered)
 
 TEST(ReadingPanel, AllLinesIsOfferedOnlyWhenAllSixMoveInHexagramOneOrTwo)
 {
-    const ReadingPanel creative = Shown(Cast({9, 9, 9, 9, 9, 9}));
+    const ReadingPanel creative = Shown(CastReading({9, 9, 9, 9, 9, 9}));
     EXPECT_EQ(creative.linesEnabled, (Enabled{true, true, true, true, true, true, true}));
     EXPECT_EQ(creative.hexEnabled, (std::array<bool, 2>{true, true}));
 
@@ -52,14 +46,14 @@ TEST(ReadingPanel, AllLinesIsOfferedOnlyWhenAllSixMoveInHexagramOneOrTwo)
     panel.ClickLine(ReadingPanel::kAllLinesButton);
     EXPECT_EQ(panel.section, 10);
 
-    const ReadingPanel alternating = Shown(Cast({6, 9, 6, 9, 6, 9}));
-    EXPECT_EQ(FirstNumber(Cast({6, 9, 6, 9, 6, 9})), 64);
+    const ReadingPanel alternating = Shown(CastReading({6, 9, 6, 9, 6, 9}));
+    EXPECT_EQ(FirstNumber(CastReading({6, 9, 6, 9, 6, 9})), 64);
     EXPECT_EQ(alternating.linesEnabled, (Enabled{true, true, true, true, true, true, false}));
 }
 
 TEST(ReadingPanel, LinesShowsTheFirstMovingLineAtShortHeight)
 {
-    ReadingPanel panel = Shown(Cast({7, 9, 8, 8, 6, 7}));
+    ReadingPanel panel = Shown(CastReading({7, 9, 8, 8, 6, 7}));
     EXPECT_EQ(panel.linesEnabled, (Enabled{false, true, false, false, true, false, false}));
     panel.ClickText(ReadingPanel::kLinesButton);
     EXPECT_EQ(panel.section, 5);
@@ -90,7 +84,7 @@ TEST(ReadingPanel, BrowsingOffersEveryLineButNeverTheHexagramButtons)
 
 TEST(ReadingPanel, SwitchingToTheFinalHexagramAndBackKeepsTheLineButtons)
 {
-    const Reading reading = Cast({7, 9, 8, 8, 6, 7});
+    const Reading reading = CastReading({7, 9, 8, 8, 6, 7});
     ReadingPanel panel = Shown(reading);
     panel.ClickText(ReadingPanel::kLinesButton);
     panel.SelectHex(1);
@@ -108,7 +102,7 @@ TEST(ReadingPanel, SwitchingToTheFinalHexagramAndBackKeepsTheLineButtons)
 
 TEST(ReadingPanel, ResetDisablesEverythingAndShowsNothing)
 {
-    ReadingPanel panel = Shown(Cast({9, 9, 9, 9, 9, 9}));
+    ReadingPanel panel = Shown(CastReading({9, 9, 9, 9, 9, 9}));
     panel.ClickText(ReadingPanel::kLinesButton);
     panel.Reset();
     EXPECT_EQ(panel.textEnabled, (std::array<bool, 4>{}));
