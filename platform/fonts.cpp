@@ -7,6 +7,7 @@
 #include <QFontInfo>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 
@@ -19,7 +20,24 @@ int g_liveFonts = 0;
 // Windows' default for a height of 0 is about 10 points.
 constexpr int kDefaultPixelSize = 13;
 
+bool SameFace(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
 } // namespace
+
+std::string_view InstalledFaceFor(std::string_view faceName)
+{
+    // The old bitmap faces are narrow; DejaVu Sans in their place overflows the
+    // cells that were measured for them, its condensed cut does not.
+    for (const std::string_view narrow : {"MS Sans Serif", "Small Fonts"})
+        if (SameFace(faceName, narrow))
+            return "DejaVu Sans Condensed";
+    return faceName;
+}
 
 void LogFontRecord::SetFaceName(std::string_view name)
 {
@@ -39,9 +57,12 @@ Font::Font(const LogFontRecord& record)
     , font_(std::make_unique<QFont>())
 {
     QFont& font = *font_;
-    font.setFamily(detail::ToQString(record.FaceName()));
+    font.setFamily(detail::ToQString(InstalledFaceFor(record.FaceName())));
     font.setPixelSize(record.height == 0 ? kDefaultPixelSize : std::max(1, std::abs(record.height)));
-    const int weight = record.weight == 0 ? FW_NORMAL : std::clamp(record.weight, 1, 1000);
+    // Symbol faces come in one weight; asking for a light one makes fontconfig
+    // pick a light text face whose glyphs for the marks differ.
+    const int weight
+        = record.weight == 0 || symbolFace_ ? FW_NORMAL : std::clamp(record.weight, 1, 1000);
     font.setWeight(static_cast<QFont::Weight>(weight));
     font.setItalic(record.italic != 0);
     font.setUnderline(record.underline != 0);

@@ -10,6 +10,10 @@ class QFont;
 
 namespace quenlark::platform {
 
+// The installed family that stands in for a face name of the program's
+// designs; most names pass through to fontconfig unchanged.
+std::string_view InstalledFaceFor(std::string_view faceName);
+
 constexpr std::uint8_t DEFAULT_QUALITY = 0;
 constexpr std::uint8_t DRAFT_QUALITY = 1;
 constexpr std::uint8_t PROOF_QUALITY = 2;

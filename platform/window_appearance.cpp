@@ -1,5 +1,6 @@
 #include "platform/window_appearance.h"
 
+#include "platform/fonts.h"
 #include "platform/geometry.h"
 #include "platform/qt_convert.h"
 
@@ -37,7 +38,7 @@ void SetWindowFont(WindowHandle window, const WindowFont& font)
     if (window == nullptr)
         return;
     QFont qtFont = window->font();
-    qtFont.setFamily(detail::ToQString(font.faceName));
+    qtFont.setFamily(detail::ToQString(InstalledFaceFor(font.faceName)));
     qtFont.setPixelSize(PixelsFor(font.pointSize));
     qtFont.setBold(font.bold);
     qtFont.setItalic(font.italic);

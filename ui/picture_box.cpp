@@ -29,6 +29,18 @@ int PictureBox::ScaleHeight() const { return std::max(0, height() - 2 * Border()
 
 void PictureBox::Refresh() { update(); }
 
+platform::DeviceContext& PictureBox::hDC()
+{
+    FollowGeometry();
+    return *image_;
+}
+
+void PictureBox::FollowGeometry()
+{
+    if (image_->Extent() != platform::Size{ScaleWidth(), ScaleHeight()})
+        FitImage();
+}
+
 void PictureBox::FitImage()
 {
     // A fresh context takes the ratio of the screen the box is on now.
@@ -52,6 +64,7 @@ void PictureBox::resizeEvent(QResizeEvent* event)
 
 void PictureBox::paintEvent(QPaintEvent* /*event*/)
 {
+    FollowGeometry();
     const std::unique_ptr<platform::DeviceContext> dc = platform::GetDC(this);
     if (sunken_) {
         platform::Rect frame{0, 0, width(), height()};

@@ -26,8 +26,11 @@ public:
     int ScaleWidth() const;
     int ScaleHeight() const;
 
-    // The device context of the kept image.
-    platform::DeviceContext& hDC() { return *image_; }
+    // The device context of the kept image, of the box's inner size. Qt tells
+    // a hidden widget of a new geometry only when it is shown, and the figure
+    // is drawn before that, so the image follows the geometry when it is
+    // asked for and not only on a resize event.
+    platform::DeviceContext& hDC();
 
     // Shows the kept image on the screen.
     void Refresh();
@@ -38,6 +41,7 @@ protected:
 
 private:
     void FitImage();
+    void FollowGeometry();
 
     bool sunken_ = false;
     std::unique_ptr<platform::DeviceContext> image_;

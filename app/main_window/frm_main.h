@@ -9,6 +9,8 @@
 #include "app/startup/run_context.h"
 #include "core/reading.h"
 #include "platform/bitmap.h"
+#include "text/hex_text.h"
+#include "text/reading_panel.h"
 #include "ui/i_super_class.h"
 #include "ui/super_class.h"
 
@@ -53,6 +55,25 @@ public:
     // Back to the idle state: empty figure, no text, the toolbar's reset row.
     void btnFree();
 
+    // Puts row `which` (0 first, 1 final) of the reading on the figure with
+    // `count` lines (0..6); with six, its heading and texts too. Browsing offers
+    // every line text of one hexagram shown alone.
+    void ShowReading(int which, bool browsing, int count);
+    // Shows hexagram `number` (1..64) alone, for the browse and search windows.
+    void LookCallback(int number);
+    void LoadHexText(int number);
+    const HexText& CurrentHexText() const { return hexText_; }
+    const ReadingPanel& Panel() const { return panel_; }
+    // The text panel's clicks; the text search makes the first two as well.
+    void TextButtonClick(int index);
+    void LineButtonClick(int index);
+    void HexButtonClick(int index);
+
+    // Casting: one line per Cast by odds, or the manual panel.
+    void CastLine();
+    void ManualButtonClick(int value);
+    void DeleteButtonClick();
+
     // The Search and Browse row of the toolbar: only Reset, Help and Exit,
     // and no question, while their window shows nothing yet.
     void DisableForFinder();
@@ -84,12 +105,19 @@ public:
     ui::cContainer* conText() const { return conText_; }
     QLabel* picZen() const { return picZen_; }
     QFrame* picTlb() const { return picTlb_; }
+    QFrame* picManual() const { return picManual_; }
+    ui::cButton* cmdMan(int value) const { return cmdMan_.at(static_cast<std::size_t>(value - 6)); }
+    ui::cButton* cmdDelete() const { return cmdDelete_; }
     const ui::FigureResources* Figure() const { return figure_.get(); }
     const MainLayout& Layout() const { return layout_; }
 
     // Caption tips: the main window's caption is the tip line.
     void ShowTipOf(const QObject* control);
     void HideTipOf(const QObject* control);
+
+    // The comment dialog and the saved-readings window, with the Save and
+    // Reload commands that open them; nothing for the other roles.
+    static std::unique_ptr<SecondaryForm> MakeSavedReadingsForm(FormRole role, frmMain& main);
 
 signals:
     // The window has closed and unloaded everything; the run is over.
@@ -104,6 +132,8 @@ private:
     void CreateToolbar();
     void CreateTextPanel();
     void ConnectTips();
+    void ConnectTextPanelClicks();
+    void CreateManualPanel();
 
     // Load steps.
     void HookMessages();
@@ -115,6 +145,11 @@ private:
     void SetToolbarPictures();
     void PrepareTextPanelButtons();
     void BuildTables();
+    void SetUpManualPanel();
+    void MirrorPanel();
+    void ShowSectionOfPanel();
+    void AskFixedQuestions();
+    void ShowBuiltTip(ui::cButton* control, const QString& tip);
     void SetAnswerColor();
     void LoadSecondaryForms();
     void ConnectFormCommand(FormRole role, SecondaryForm& form);
@@ -122,6 +157,8 @@ private:
     void SetMargins();
 
     void ToolbarClick(int index);
+    void SaveReading();
+    void ReloadReading();
     void ApplyAnswerFont();
     void WarnOfDisplayChange(int bitsPerPixel, int height);
     int FrameHalfWidthTwips() const;
@@ -164,6 +201,12 @@ private:
     std::array<ui::cButton*, 4> cmdText_{};
     std::array<ui::cButton*, 2> cmdHex_{};
     std::array<ui::cButton*, 7> cmdLines_{};
+    QFrame* picManual_ = nullptr;
+    std::array<ui::cButton*, 4> cmdMan_{}; // values 6..9
+    ui::cButton* cmdDelete_ = nullptr;
+    std::array<QLabel*, 10> lblStatic_{};  // 0 the panel's title, 6..9 the digits
+    HexText hexText_;
+    ReadingPanel panel_;
     QPlainTextEdit* txtAnswer_ = nullptr;
     QLabel* picZen_ = nullptr;
     platform::Bitmap zenImage_;

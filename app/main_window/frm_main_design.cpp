@@ -72,11 +72,13 @@ frmMain::frmMain(RunContext& context, FormFactory forms)
                            | Qt::WindowCloseButtonHint)
     , context_(context)
     , formFactory_(std::move(forms))
+    , hexText_([](int number) { return platform::LoadTextResource(number); })
 {
     setWindowTitle(QStringLiteral("Quenlark"));
     setWindowIcon(ProgramIcon());
     platform::SetWindowFont(this, {"Tahoma", 9});
     CreateControls();
+    SetToolbarCommand(ToolbarCommand::Cast, [this] { CastLine(); });
     SetToolbarCommand(ToolbarCommand::Reset, [this] { btnFree(); });
     SetToolbarCommand(ToolbarCommand::Exit, [this] { close(); });
 }
@@ -97,6 +99,7 @@ void frmMain::CreateControls()
     picHex_ = new ui::PictureBox(this);
     picHex_->SetSunkenBorder(true);
     platform::SetWindowFont(picHex_, {"Verdana", 8.25});
+    CreateManualPanel();
 
     conText_ = new ui::cContainer(this, &context_.background);
     conText_->SetBackcolor(kBlack);
@@ -143,6 +146,7 @@ void frmMain::CreateTextPanel()
     txtAnswer_->setReadOnly(true);
     txtAnswer_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtAnswer_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtAnswer_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // lines wrap; only the vertical bar belongs here
     ApplyAnswerFont();
 
     zenImage_ = platform::LoadBitmapResource("ZEN");
@@ -150,6 +154,7 @@ void frmMain::CreateTextPanel()
     picZen_->setPixmap(QPixmap::fromImage(zenImage_));
     picZen_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+    ConnectTextPanelClicks();
     ConnectTips();
 }
 

@@ -9,12 +9,10 @@
 #include "ui/container.h"
 #include "ui/picture_box.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QResizeEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -27,18 +25,6 @@ void Place(QWidget* control, const TwipRect& twips)
 {
     const platform::Rect r = ToPixelRect(twips);
     control->setGeometry(r.left, r.top, r.Width(), r.Height());
-}
-
-// Qt tells a hidden widget of its new size only when it is first shown. The
-// figure area sizes its kept image on that news, and the figure is drawn
-// before the window shows, so it is told at once.
-void DeliverPendingResize(QWidget* control)
-{
-    if (!control->testAttribute(Qt::WA_PendingResizeEvent))
-        return;
-    control->setAttribute(Qt::WA_PendingResizeEvent, false);
-    QResizeEvent resize(control->size(), QSize());
-    QCoreApplication::sendEvent(control, &resize);
 }
 
 // A stored position as whole twips; what cannot be a position gives the fallback.
@@ -65,7 +51,6 @@ void frmMain::PlaceControls()
         Place(cmdTlb_[i], layout_.toolbarButtons[i]);
     Place(txtQuestion_, layout_.question);
     Place(picHex_, layout_.figure);
-    DeliverPendingResize(picHex_);
     Place(conText_, layout_.textPanel);
 }
 

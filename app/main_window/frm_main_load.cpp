@@ -80,6 +80,7 @@ void frmMain::BuildTables()
     reading_.setNextLine(1);
     figure_ = std::make_unique<ui::FigureResources>();
     ui::LoadFigureResources(*figure_, picHex_->hDC());
+    SetUpManualPanel();
 }
 
 void frmMain::SetAnswerColor()

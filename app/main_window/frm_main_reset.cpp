@@ -6,6 +6,7 @@
 #include "ui/figure_resources.h"
 #include "ui/picture_box.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,15 +20,14 @@ void frmMain::btnFree()
         if (SecondaryForm* form = Form(role))
             form->HideMe();
     }
+    // Casting or manual entry ends here; the lines entered are forgotten.
+    picManual_->hide();
+    cmdDelete_->hide();
     if (figure_)
         ui::ResetFigure(*picHex_, *figure_);
 
-    for (ui::cButton* button : cmdText_)
-        button->SetEnabled(false);
-    for (ui::cButton* button : cmdHex_)
-        button->SetEnabled(false);
-    for (ui::cButton* button : cmdLines_)
-        button->SetEnabled(false);
+    panel_.Reset();
+    MirrorPanel();
 
     picZen_->show();
     txtAnswer_->hide();

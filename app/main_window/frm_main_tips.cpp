@@ -19,6 +19,25 @@ void frmMain::ConnectTips()
         connect(button, &ui::cButton::MouseEnter, this, [this, button] { ShowTipOf(button); });
         connect(button, &ui::cButton::MouseLeave, this, [this, button] { HideTipOf(button); });
     }
+    for (std::size_t i = 0; i < 6; ++i) {
+        ui::cButton* button = cmdLines_[i];
+        connect(button, &ui::cButton::MouseEnter, this, [this, button, i] {
+            const int index = static_cast<int>(i);
+            const LineValue cast = reading_.line(Reading::kFirst, index + 1);
+            ShowBuiltTip(button, QString::fromStdString(LineButtonTip(cast, index)));
+        });
+        connect(button, &ui::cButton::MouseLeave, this, [this, button] { HideTipOf(button); });
+    }
+}
+
+// A tip made when the pointer enters is kept in the control's tag as well, so
+// that leaving the control finds it in the caption.
+void frmMain::ShowBuiltTip(ui::cButton* control, const QString& tip)
+{
+    if (!context_.options.ToolTips)
+        return;
+    SetTag(control, tip);
+    ShowTipOf(control);
 }
 
 void frmMain::ShowTipOf(const QObject* control)

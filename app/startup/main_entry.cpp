@@ -74,7 +74,11 @@ int Main(int argc, char* argv[])
     LibraryCounter counter;
     RunContext context{store,        counter,  platform::MeasureWorkArea(), platform::ReadOsVersion(), CommandLine(),
                        options,      background, effects};
-    frmMain main(context);
+    // The secondary windows, asked for in the order the main window loads them.
+    const FormFactory forms = [](FormRole role, frmMain& owner) {
+        return frmMain::MakeSavedReadingsForm(role, owner);
+    };
+    frmMain main(context, forms);
     QObject::connect(&main, &frmMain::Unloaded, &application, &QCoreApplication::quit, Qt::QueuedConnection);
     main.Load();
     return QApplication::exec();

@@ -1,0 +1,132 @@
+// Showing a reading: the figure with its heading, the texts of the hexagram
+// and the buttons of the text panel that choose among them.
+#include "app/main_window/frm_main.h"
+
+#include "platform/window_services.h"
+#include "text/reading_display.h"
+#include "ui/button/button.h"
+#include "ui/figure_resources.h"
+#include "ui/picture_box.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace quenlark {
+
+namespace {
+
+// Keeps a window from painting until it goes, whichever way the routine ends;
+// the window then paints once with everything drawn.
+class SuspendedUpdates {
+public:
+    explicit SuspendedUpdates(QWidget* window) : window_(window) { platform::SetRedraw(window_, false); }
+    ~SuspendedUpdates() { platform::SetRedraw(window_, true); }
+    SuspendedUpdates(const SuspendedUpdates&) = delete;
+    SuspendedUpdates& operator=(const SuspendedUpdates&) = delete;
+
+private:
+    QWidget* window_;
+};
+
+// A check-style button set to what the panel says. Each change redraws the
+// button, so only what differs is set.
+void Mirror(ui::cButton* button, bool enabled, bool value)
+{
+    if (button->Value() != value)
+        button->SetValue(value);
+    if (button->Enabled() != enabled)
+        button->SetEnabled(enabled);
+}
+
+} // namespace
+
+void frmMain::ShowReading(int which, bool browsing, int count)
+{
+    const SuspendedUpdates suspended(picHex_);
+    const HexRecord* record = DrawReadingFigure(*picHex_, *figure_, reading_, which, count);
+    // Fewer than six lines are a reading under way: only the figure changes.
+    if (record == nullptr)
+        return;
+
+    LoadHexText(record->number);
+    panel_.ShowSixLines(reading_, which, browsing, record->number);
+    MirrorPanel();
+    ShowSectionOfPanel();
+
+    // The question box goes off with the toolbar's row.
+    ToolbarState shown = toolbar_;
+    shown.HexagramShown();
+    ApplyToolbar(shown);
+
+    txtAnswer_->show();
+    picZen_->hide();
+}
+
+void frmMain::LookCallback(int number)
+{
+    txtQuestion_->clear();
+    txtQuestion_->setEnabled(false);
+    // The browse list and the search only know numbers 1..64; anything else
+    // has no hexagram to show.
+    if (!reading_.SetBrowseLines(number))
+        return;
+    ShowReading(Reading::kFirst, true, kLineCount);
+}
+
+void frmMain::LoadHexText(int number) { hexText_.LoadHexText(number); }
+
+void frmMain::TextButtonClick(int index)
+{
+    panel_.ClickText(index);
+    MirrorPanel();
+    ShowSectionOfPanel();
+}
+
+void frmMain::LineButtonClick(int index)
+{
+    panel_.ClickLine(index);
+    MirrorPanel();
+    ShowSectionOfPanel();
+}
+
+void frmMain::HexButtonClick(int index)
+{
+    panel_.SelectHex(index);
+    MirrorPanel();
+    ShowReading(index, false, kLineCount);
+}
+
+void frmMain::MirrorPanel()
+{
+    for (std::size_t i = 0; i < cmdText_.size(); ++i)
+        Mirror(cmdText_[i], panel_.textEnabled[i], panel_.textValue[i]);
+    for (std::size_t i = 0; i < cmdHex_.size(); ++i)
+        Mirror(cmdHex_[i], panel_.hexEnabled[i], panel_.hexValue[i]);
+    for (std::size_t i = 0; i < cmdLines_.size(); ++i)
+        Mirror(cmdLines_[i], panel_.linesEnabled[i], panel_.linesValue[i]);
+    SetAnswerFullHeight(!panel_.shortHeight);
+}
+
+void frmMain::ShowSectionOfPanel()
+{
+    if (panel_.section == 0) {
+        txtAnswer_->clear();
+        return;
+    }
+    txtAnswer_->setPlainText(QString::fromStdU16String(hexText_.section(panel_.section)));
+}
+
+void frmMain::ConnectTextPanelClicks()
+{
+    // A check-style button turns its own Value over when clicked; the
+    // handlers set every Value again from the panel.
+    for (std::size_t i = 0; i < cmdText_.size(); ++i)
+        connect(cmdText_[i], &ui::cButton::Click, this, [this, i] { TextButtonClick(static_cast<int>(i)); });
+    for (std::size_t i = 0; i < cmdHex_.size(); ++i)
+        connect(cmdHex_[i], &ui::cButton::Click, this, [this, i] { HexButtonClick(static_cast<int>(i)); });
+    for (std::size_t i = 0; i < cmdLines_.size(); ++i)
+        connect(cmdLines_[i], &ui::cButton::Click, this, [this, i] { LineButtonClick(static_cast<int>(i)); });
+}
+
+} // namespace quenlark

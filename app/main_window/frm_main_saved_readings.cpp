@@ -1,0 +1,141 @@
+// Saving the reading on display with a comment, and reloading a saved one:
+// the Save and Reload commands and the two windows they open.
+#include "app/main_window/frm_main.h"
+
+#include "app/effects/shared_window_look.h"
+#include "core/hexagram_tables.h"
+#include "core/line_value.h"
+#include "platform/message_box.h"
+#include "store/saved_readings.h"
+#include "store/windows/frm_comment.h"
+#include "store/windows/frm_load.h"
+
+#include <QLineEdit>
+
+#include <charconv>
+#include <chrono>
+#include <optional>
+
+namespace quenlark {
+
+namespace {
+
+SharedWindowLook LookOf(frmMain& main)
+{
+    RunContext& context = main.Context();
+    return SharedWindowLook(context.effects, context.background, context.workArea);
+}
+
+// The two dialogs answer their callers; opened on their own, without a
+// caller, they are shown and their answer goes nowhere.
+class CommentForm final : public SecondaryForm {
+public:
+    explicit CommentForm(frmMain& main)
+        : look_(LookOf(main))
+        , dialog_(&main, look_)
+    {
+    }
+    QWidget* Window() override { return &dialog_; }
+    void ShowMe() override { dialog_.ShowMe(true, {}); }
+    frmComment& Dialog() { return dialog_; }
+
+private:
+    SharedWindowLook look_;
+    frmComment dialog_;
+};
+
+class LoadForm final : public SecondaryForm {
+public:
+    LoadForm(frmMain& main, frmComment& comment)
+        : look_(LookOf(main))
+        , dialog_(&main, main.Context().store, look_, comment)
+    {
+    }
+    QWidget* Window() override { return &dialog_; }
+    void ShowMe() override
+    {
+        std::string question, first, final;
+        dialog_.ShowMe(question, first, final);
+    }
+    frmLoad& Dialog() { return dialog_; }
+
+private:
+    SharedWindowLook look_;
+    frmLoad dialog_;
+};
+
+std::optional<int> NumberCell(const std::string& cell)
+{
+    int number = 0;
+    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), number);
+    if (error != std::errc() || end != cell.data() + cell.size())
+        return std::nullopt;
+    return number;
+}
+
+} // namespace
+
+std::unique_ptr<SecondaryForm> frmMain::MakeSavedReadingsForm(FormRole role, frmMain& main)
+{
+    switch (role) {
+    case FormRole::Comment:
+        main.SetToolbarCommand(ToolbarCommand::Save, [&main] { main.SaveReading(); });
+        return std::make_unique<CommentForm>(main);
+    case FormRole::Load: {
+        // Comments are edited through the comment dialog, loaded just before.
+        auto* comment = dynamic_cast<CommentForm*>(main.Form(FormRole::Comment));
+        if (comment == nullptr)
+            return nullptr;
+        main.SetToolbarCommand(ToolbarCommand::Reload, [&main] { main.ReloadReading(); });
+        return std::make_unique<LoadForm>(main, comment->Dialog());
+    }
+    default:
+        return nullptr;
+    }
+}
+
+void frmMain::SaveReading()
+{
+    auto* form = dynamic_cast<CommentForm*>(Form(FormRole::Comment));
+    if (form == nullptr || !form->Dialog().ShowMe(true, {}))
+        return;
+    const int first = HexTable.at(static_cast<std::size_t>(reading_.hexRow(Reading::kFirst))).number;
+    const int final = HexTable.at(static_cast<std::size_t>(reading_.hexRow(Reading::kFinal))).number;
+    if (!AppendReading(context_.store, first, final, txtQuestion_->text().toStdString(), form->Dialog().sComment(),
+                       std::chrono::system_clock::now())) {
+        // Save stays enabled, so the reading can be saved once the store can be written.
+        platform::ShowMessageBox(this,
+                                 "The reading could not be saved, because the settings file cannot be written. "
+                                 "Nothing was stored; you can try Save again.",
+                                 "Quenlark", platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+        return;
+    }
+    // The same reading is saved once; the next completed reading enables Save again.
+    ToolbarState saved = toolbar_;
+    saved.ReadingSaved();
+    ApplyToolbar(saved);
+}
+
+void frmMain::ReloadReading()
+{
+    auto* form = dynamic_cast<LoadForm*>(Form(FormRole::Load));
+    if (form == nullptr)
+        return;
+    std::string question, first, final;
+    if (!form->Dialog().ShowMe(question, first, final))
+        return;
+    const std::optional<int> firstNumber = NumberCell(first);
+    const std::optional<int> finalNumber = NumberCell(final);
+    // The list holds only readings whose numbers are hexagram numbers.
+    if (!firstNumber || !finalNumber || !reading_.RebuildFromNumbers(*firstNumber, *finalNumber))
+        return;
+
+    ToolbarState reloaded = toolbar_;
+    reloaded.questionEnabled = false;
+    ApplyToolbar(reloaded);
+    txtQuestion_->setText(QString::fromStdString(question));
+    // Save stays disabled: this reading is already stored.
+    ShowReading(Reading::kFirst, false, kLineCount);
+}
+
+} // namespace quenlark

@@ -1,0 +1,45 @@
+#include "store/windows/dialog_controls.h"
+
+#include "platform/geometry.h"
+#include "ui/button/button.h"
+
+#include <algorithm>
+
+namespace quenlark {
+
+namespace {
+constexpr ui::OleColor kDialogGrey = 13160660; // RGB D4 D0 C8
+constexpr ui::OleColor kBlack = 0;
+constexpr std::int32_t kRaisedType = 3;
+} // namespace
+
+ui::cButton* MakeDialogButton(QWidget* parent, const QString& caption)
+{
+    auto* button = new ui::cButton(parent);
+    button->DisableRefresh();
+    button->SetButtonType(kRaisedType);
+    button->SetBackcolor(kDialogGrey);
+    button->SetBackOver(kDialogGrey);
+    button->SetForeColor(kBlack);
+    button->SetForeOver(kBlack);
+    button->SetMousePointer(ui::button::kPointerArrow);
+    ui::button::ButtonFont font;
+    font.name = "Tahoma";
+    font.size = 9;
+    button->SetFont(font);
+    button->SetCaption(caption);
+    button->Refresh();
+    button->resize(platform::TwipsToPixels(kDialogButtonWidth), platform::TwipsToPixels(kDialogButtonHeight));
+    return button;
+}
+
+void PlaceTwips(QWidget* control, int left, int top, int width, int height)
+{
+    control->setGeometry(platform::TwipsToPixels(left), platform::TwipsToPixels(top),
+                         platform::TwipsToPixels(std::max(0, width)), platform::TwipsToPixels(std::max(0, height)));
+}
+
+int ClientWidthTwips(const QWidget* window) { return platform::PixelsToTwips(window->width()); }
+int ClientHeightTwips(const QWidget* window) { return platform::PixelsToTwips(window->height()); }
+
+} // namespace quenlark

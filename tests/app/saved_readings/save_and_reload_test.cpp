@@ -1,0 +1,183 @@
+// Save and Reload in the main window, through the comment dialog and the
+// saved-readings window, over a store on disk.
+#include "tests/fakes/memory_settings_store.h"
+#include "tests/support/headless_session.h"
+
+#include "app/effects/background_picture.h"
+#include "app/effects/window_effects.h"
+#include "app/main_window/frm_main.h"
+#include "core/hexagram_tables.h"
+#include "core/settings_keys.h"
+#include "platform/settings/sqlite_settings_store.h"
+#include "store/saved_readings.h"
+#include "store/windows/frm_comment.h"
+#include "store/windows/frm_load.h"
+#include "ui/button/button.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include <memory>
+
+namespace quenlark::testing {
+namespace {
+
+class SilentCounter final : public LineCounter {
+public:
+    void Start() override {}
+    std::int32_t Read() override { return 0; }
+    void End() override {}
+};
+
+// The main window over `store`, with the manual method and Fade off.
+struct MainWindow {
+    explicit MainWindow(SettingsStore& store)
+        : context{store, counter, platform::WorkArea{0, 0, 1280, 1024, 0, 0, 19200, 15360},
+                  platform::OsVersionRecord{6, 1, 0, platform::kPlatformLinux, ""}, "", options, background, effects}
+    {
+        store.Save(keys::kApp, keys::kSectionApp, keys::kFade, "False");
+        store.Save(keys::kApp, keys::kSectionApp, keys::kMethod, "2");
+        main = std::make_unique<frmMain>(context, &frmMain::MakeSavedReadingsForm);
+        main->Load();
+    }
+
+    frmComment& Comment() const { return *qobject_cast<frmComment*>(main->Form(FormRole::Comment)->Window()); }
+    frmLoad& Load() const { return *qobject_cast<frmLoad*>(main->Form(FormRole::Load)->Window()); }
+    bool SaveEnabled() const { return main->cmdTlb(static_cast<int>(ToolbarCommand::Save))->Enabled(); }
+
+    // Types the question and enters six lines by hand: line 1 an old yang,
+    // the others young yin, so the first hexagram is 24 and the final 2.
+    void EnterReading(const QString& question)
+    {
+        main->txtQuestion()->setText(question);
+        emit main->cmdTlb(static_cast<int>(ToolbarCommand::Cast))->Click();
+        for (const int value : {9, 8, 8, 8, 8, 8})
+            main->ManualButtonClick(value);
+    }
+
+    void Click(ToolbarCommand command) { emit main->cmdTlb(static_cast<int>(command))->Click(); }
+
+    SilentCounter counter;
+    AppOptions options;
+    BackgroundPicture background;
+    WindowEffects effects{options};
+    RunContext context;
+    std::unique_ptr<frmMain> main;
+};
+
+// Runs `steps` inside the next window of the two that opens, then Cancel.
+template <typename Window>
+void WhenOpen(Window& window, std::function<void()> steps)
+{
+    QTimer::singleShot(0, &window, [&window, steps = std::move(steps)] {
+        steps();
+        emit window.cmdCancel()->Click();
+    });
+}
+
+using SaveAndReload = HeadlessWindowTest;
+
+TEST_F(SaveAndReload, TheWindowsLoadHiddenWithTheMainWindow)
+{
+    testing_support::MemorySettingsStore store;
+    MainWindow window(store);
+    ASSERT_NE(window.main->Form(FormRole::Comment), nullptr);
+    ASSERT_NE(window.main->Form(FormRole::Load), nullptr);
+    EXPECT_FALSE(window.Comment().isVisible());
+    EXPECT_FALSE(window.Load().isVisible());
+}
+
+TEST_F(SaveAndReload, AReloadedReadingIsTheSavedOneWithSaveDisabled)
+{
+    SqliteSettingsStore store(SettingsFolder() / "settings.sqlite3");
+    MainWindow window(store);
+    // The separators of the store cannot be typed, but could be pasted.
+    const QString pasted =
+        QStringLiteral("Where") + QChar(0) + QStringLiteral(" next") + QChar(0xFF) + QStringLiteral("?");
+    window.EnterReading(pasted);
+    ASSERT_TRUE(window.SaveEnabled());
+
+    WhenOpen(window.Comment(), [&] {
+        window.Comment().txtComment()->setPlainText(QStringLiteral("  line one\nline two  "));
+        emit window.Comment().cmdOK()->Click();
+    });
+    window.Click(ToolbarCommand::Save);
+    EXPECT_FALSE(window.SaveEnabled());
+    const auto saved = ReadAnswers(store);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].first, 24);
+    EXPECT_EQ(saved[0].final, 2);
+    EXPECT_EQ(saved[0].question, "Where next?");
+    EXPECT_EQ(saved[0].comment, "line one\r\nline two");
+
+    window.main->btnFree();
+    WhenOpen(window.Load(), [&] { emit window.Load().cmdSelect()->Click(); });
+    window.Click(ToolbarCommand::Reload);
+
+    const Reading& reading = window.main->CurrentReading();
+    EXPECT_EQ(reading.hexRow(Reading::kFirst), HexIndexByNumber[24]);
+    EXPECT_EQ(reading.hexRow(Reading::kFinal), HexIndexByNumber[2]);
+    EXPECT_EQ(window.main->txtQuestion()->text(), QStringLiteral("Where next?"));
+    EXPECT_FALSE(window.main->txtQuestion()->isEnabled());
+    EXPECT_FALSE(window.SaveEnabled());
+    // Shown as it was cast: both hexagrams on offer, line 1 the moving one.
+    const ReadingPanel& panel = window.main->Panel();
+    EXPECT_EQ(panel.hexEnabled, (std::array<bool, 2>{true, true}));
+    EXPECT_EQ(panel.linesEnabled, (std::array<bool, 7>{true, false, false, false, false, false, false}));
+    EXPECT_EQ(panel.section, 1);
+
+    // Editing the comment unchanged rewrites the record, line breaks intact.
+    WhenOpen(window.Load(), [&] {
+        WhenOpen(window.Comment(), [&] { emit window.Comment().cmdOK()->Click(); });
+        emit window.Load().cmdEdit()->Click();
+    });
+    window.Click(ToolbarCommand::Reload);
+    const auto rewritten = ReadAnswers(store);
+    ASSERT_EQ(rewritten.size(), 1u);
+    EXPECT_EQ(rewritten[0], saved[0]);
+    EXPECT_NE(store.Get(keys::kApp, keys::kSectionApp, keys::kAnswers, "").find("\xC3\xBF" "24\xC3\xBF" "02\xC3\xBF"),
+              std::string::npos);
+}
+
+struct SaveCase {
+    const char* name;
+    bool storeFails;
+    bool pressSave;
+    bool warned;
+};
+
+class SaveOutcome : public HeadlessWindowTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SaveOutcome, OnlyAStoredReadingDisablesSave)
+{
+    const SaveCase& c = GetParam();
+    testing_support::MemorySettingsStore store;
+    MainWindow window(store);
+    window.EnterReading(QStringLiteral("Why?"));
+    store.failWrites = c.storeFails;
+    if (c.warned) {
+        ExpectModal([](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->icon(), QMessageBox::Warning);
+            box->accept();
+        });
+    }
+    WhenOpen(window.Comment(), [&] {
+        if (c.pressSave)
+            emit window.Comment().cmdOK()->Click();
+    });
+    window.Click(ToolbarCommand::Save);
+    EXPECT_TRUE(window.SaveEnabled());
+    EXPECT_TRUE(ReadAnswers(store).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveOutcome,
+                         ::testing::Values(SaveCase{"CommentCancelled", false, false, false},
+                                           SaveCase{"StoreRefusesTheWrite", true, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace quenlark::testing
