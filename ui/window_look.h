@@ -2,6 +2,7 @@
 
 #include "platform/display.h"
 #include "platform/geometry.h"
+#include "platform/window_procedure.h"
 #include "platform/window_types.h"
 #include "ui/background_tiler.h"
 
@@ -45,6 +46,11 @@ public:
     // The desktop work area measured at start, and moving a window back inside it.
     virtual const platform::WorkArea& WorkArea() const = 0;
     virtual void ClampToWorkArea(platform::WindowHandle window) = 0;
+
+    // What every window does on a system colour change (retint, then tile
+    // again) and on WM_PRINTCLIENT (its image into the context passed). True
+    // when `uMsg` was one of the two.
+    bool AnswerSharedMessage(platform::WindowHandle window, platform::MessageId uMsg, platform::WParam wParam);
 };
 
 } // namespace quenlark::ui

@@ -155,21 +155,10 @@ void frmComment::keyPressEvent(QKeyEvent* event)
 void frmComment::After(platform::LResult&, platform::WindowHandle hWnd, platform::MessageId uMsg,
                        platform::WParam wParam, platform::LParam)
 {
-    switch (uMsg) {
-    case platform::WM_PAINT:
+    if (uMsg == platform::WM_PAINT)
         look_.TileBackground(hWnd);
-        break;
-    case platform::WM_SYSCOLORCHANGE:
-        look_.TintBackground();
-        look_.TileBackground(hWnd);
-        break;
-    case platform::WM_PRINTCLIENT:
-        if (platform::DeviceContext* dc = platform::DeviceContextFromWParam(wParam))
-            look_.CopyClientImage(hWnd, *dc);
-        break;
-    default:
-        break;
-    }
+    else
+        look_.AnswerSharedMessage(hWnd, uMsg, wParam);
 }
 
 } // namespace quenlark

@@ -48,10 +48,6 @@ void frmLoad::After(platform::LResult& lReturn, platform::WindowHandle hWnd, pla
         look_.TileBackground(hWnd);
         look_.DrawSizeGrip(hWnd, grip_);
         break;
-    case platform::WM_SYSCOLORCHANGE:
-        look_.TintBackground();
-        look_.TileBackground(hWnd);
-        break;
     case platform::WM_GETMINMAXINFO:
         if (lParam != 0)
             *reinterpret_cast<platform::MinMaxInfo*>(lParam) = limits_;
@@ -59,11 +55,8 @@ void frmLoad::After(platform::LResult& lReturn, platform::WindowHandle hWnd, pla
     case platform::WM_NCHITTEST:
         look_.HitTestSizeGrip(hWnd, grip_, lParam, lReturn);
         break;
-    case platform::WM_PRINTCLIENT:
-        if (platform::DeviceContext* dc = platform::DeviceContextFromWParam(wParam))
-            look_.CopyClientImage(hWnd, *dc);
-        break;
     default:
+        look_.AnswerSharedMessage(hWnd, uMsg, wParam);
         break;
     }
 }
