@@ -224,12 +224,10 @@ bool SqliteSettingsStore::DeleteSection(std::string_view app, std::string_view s
 bool SqliteSettingsStore::Update(std::string_view app, std::string_view section, std::string_view key,
                                  const Change& change)
 {
-    if (!db_) {
-        const MemoryKey memoryKey{std::string(app), std::string(section), std::string(key)};
-        const auto it = memory_.find(memoryKey);
-        memory_[memoryKey] = change(it != memory_.end() ? std::optional(it->second) : std::nullopt);
-        return true;
-    }
+    // Without the file, a change meant to be kept (a saved reading) is refused,
+    // so the caller can say that it was not stored.
+    if (!db_)
+        return false;
     // IMMEDIATE takes the write lock before reading, so a second copy of the
     // program appending at the same moment waits instead of losing our change.
     if (!Exec("BEGIN IMMEDIATE"))

@@ -18,7 +18,8 @@ namespace quenlark {
 //
 // A file that cannot be opened (unreadable, read-only, not a database, locked
 // for longer than the busy timeout) is never written, truncated or deleted:
-// the store then keeps its values in memory for this run and error() says why.
+// the store then keeps its values in memory for this run and error() says why,
+// and refuses Update, whose changes are the ones a user expects to be kept.
 class SqliteSettingsStore final : public SettingsStore {
 public:
     explicit SqliteSettingsStore(std::filesystem::path path,

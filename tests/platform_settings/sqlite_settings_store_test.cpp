@@ -1,6 +1,7 @@
 #include "platform/settings/sqlite_settings_store.h"
 
 #include "app/settings/app_options.h"
+#include "store/saved_readings.h"
 #include "tests/platform_settings/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,8 @@ TEST(SqliteSettingsStore, ACorruptFileIsReportedLeftUntouchedAndDefaultsApply)
     EXPECT_EQ(ReadAppOptions(store, 6), AppOptions{});
     EXPECT_TRUE(store.Save("Quenlark", "App", "Blank", "False"));
     EXPECT_EQ(store.Get("Quenlark", "App", "Blank", ""), "False"); // kept for this run only
+    // A reading cannot be saved for good, and saying so is the caller's cue to tell the user.
+    EXPECT_FALSE(AppendReading(store, 24, 2, "q", "", std::chrono::system_clock::now()));
     ApplyClearCommand(store, "CLEAR");
     EXPECT_EQ(ReadFileBytes(folder.store()), garbage);
     EXPECT_FALSE(std::filesystem::exists(folder.store().string() + "-wal"));
