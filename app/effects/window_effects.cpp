@@ -10,6 +10,8 @@
 #include <QThread>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace quenlark {
 
 namespace {
@@ -61,9 +63,18 @@ void WindowEffects::ShowFaded(QWidget* window, QWidget* owner, QWidget* focus, i
     if (!calibration_.taken)
         Calibrate(window, area);
     const int step = FadeStep(calibration_, area, durationMs);
-    // No wait between the steps: their own cost paces the fade.
-    for (const int alpha : FadeAlphas(step))
-        SetAlphaAndPaint(window, alpha);
+    // No wait between the steps: their own cost paces the fade. A window that
+    // costs more to draw than the calibration predicts (many controls on a
+    // similar area) is moved on by the clock, so it is never held disabled
+    // much beyond the duration.
+    const std::uint32_t start = platform::TickCountMs();
+    for (const int alpha : FadeAlphas(step)) {
+        const std::int64_t due
+            = kOpaque * static_cast<std::int64_t>(platform::TickCountMs() - start) / std::max(durationMs, 1);
+        if (due >= kOpaque)
+            break;
+        SetAlphaAndPaint(window, std::max(alpha, static_cast<int>(due)));
+    }
 
     platform::SetWindowAlpha(window, kOpaque);
     platform::EnableWindow(window, true);
