@@ -5,6 +5,7 @@
 
 #include "core/settings_keys.h"
 #include "platform/settings/sqlite_settings_store.h"
+#include "tests/smoke/x11_windows.h"
 
 #include <X11/Xlib.h>
 
@@ -65,18 +66,6 @@ std::optional<Window> WaitForMap(int minWidth, std::chrono::steady_clock::time_p
     return std::nullopt;
 }
 
-void RequestClose(Window window)
-{
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(g_display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(g_display, "WM_DELETE_WINDOW", False));
-    XSendEvent(g_display, window, False, NoEventMask, &event);
-    XFlush(g_display);
-}
-
 std::optional<Run> Measure(const std::string& program, const std::optional<fs::path>& configHome)
 {
     XSync(g_display, True); // forget earlier maps
@@ -92,7 +81,7 @@ std::optional<Run> Measure(const std::string& program, const std::optional<fs::p
     const auto window = WaitForMap(500, start + std::chrono::seconds(20));
     const auto shown = std::chrono::steady_clock::now();
     if (window)
-        RequestClose(*window);
+        quenlark::smoke::RequestClose(g_display, *window);
     else
         kill(pid, SIGKILL);
     int status = 0;
