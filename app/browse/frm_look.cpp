@@ -142,6 +142,8 @@ void frmLook::ShowMe()
     chosen_ = false;
     setWindowTitle(main_ != nullptr ? main_->windowTitle() : QString());
     look_.ShowFaded(this, main_, cmdFocus_, kShowMs);
+    // A fade disables the window while it runs, which takes the focus away.
+    cmdFocus_->setFocus();
     lv_->SelectQuietly(kLastItem);
 }
 

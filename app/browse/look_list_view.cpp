@@ -45,7 +45,6 @@ LookListView::LookListView(QWidget* parent)
     setLayoutMode(QListView::SinglePass);
     setGridSize(QSize(kLookIconSpacing, kLookIconSpacing));
     setIconSize(QSize(kLookFigureSize, kLookFigureSize));
-    setUniformItemSizes(true);
     setWordWrap(true);
     setTextElideMode(Qt::ElideRight);
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -5,13 +5,9 @@
 // each at most 16 ms, the repaint that follows included.
 
 #include "app/browse/frm_look.h"
-#include "app/effects/background_picture.h"
-#include "app/effects/shared_window_look.h"
-#include "app/effects/window_effects.h"
 #include "app/main_window/frm_main.h"
-#include "core/settings_keys.h"
-#include "platform/display.h"
-#include "tests/fakes/memory_settings_store.h"
+#include "app/main_window/shared_look_of.h"
+#include "tests/fakes/memory_run.h"
 
 #include <QCoreApplication>
 
@@ -25,39 +21,13 @@ namespace {
 using namespace quenlark;
 using Clock = std::chrono::steady_clock;
 
-class SteadyCounter final : public LineCounter {
-public:
-    void Start() override {}
-    std::int32_t Read() override { return 0; }
-    void End() override {}
-};
-
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-// What the main window shares with its windows, in memory, Fade off.
-struct Run {
-    Run()
-    {
-        store.values[testing_support::MemorySettingsStore::MakeKey(keys::kApp, keys::kSectionApp, keys::kFade)]
-            = "False";
-        options.Fade = false;
-    }
-
-    testing_support::MemorySettingsStore store;
-    SteadyCounter counter;
-    AppOptions options;
-    BackgroundPicture background;
-    WindowEffects effects{options};
-    RunContext context{store,  counter, platform::WorkArea{0, 0, 1280, 1024, 0, 0, 19200, 15360},
-                       platform::OsVersionRecord{6, 1, 0, platform::kPlatformLinux, ""},
-                       "",     options, background, effects};
-};
 
 void LoadBrowseWindow(benchmark::State& state)
 {
-    Run run;
+    testing_support::MemoryRun run;
     QWidget main;
-    SharedWindowLook look(run.effects, run.background, run.context.workArea);
+    SharedWindowLook look = SharedLookOf(run.context);
     for (auto _ : state) {
         frmLook window(&main, run.store, look, {});
         benchmark::DoNotOptimize(window.lv());
@@ -66,7 +36,7 @@ void LoadBrowseWindow(benchmark::State& state)
 BENCHMARK(LoadBrowseWindow)->Unit(benchmark::kMillisecond);
 
 // The main window as the program loads it, with the browse window.
-struct LoadedMainWindow : Run {
+struct LoadedMainWindow : testing_support::MemoryRun {
     LoadedMainWindow() { window.Load(); }
     frmLook& Look() { return *qobject_cast<frmLook*>(window.Form(FormRole::Look)->Window()); }
 

@@ -1,12 +1,9 @@
 // The Browse command of the main window and the browse window together,
 // over a store in memory, Fade off.
-#include "tests/fakes/memory_settings_store.h"
+#include "tests/fakes/memory_run.h"
 #include "tests/support/headless_session.h"
 
 #include "app/browse/frm_look.h"
-#include "app/browse/look_list_view.h"
-#include "app/effects/background_picture.h"
-#include "app/effects/window_effects.h"
 #include "app/main_window/frm_main.h"
 #include "core/hexagram_tables.h"
 #include "core/settings_keys.h"
@@ -23,13 +20,6 @@
 namespace quenlark::testing {
 namespace {
 
-class SilentCounter final : public LineCounter {
-public:
-    void Start() override {}
-    std::int32_t Read() override { return 0; }
-    void End() override {}
-};
-
 using Row = std::array<bool, 10>; // Cast, Reset, Reload, Save, Search, Browse, Options, Help, Exit, question
 constexpr bool on = true;
 constexpr bool off = false;
@@ -40,9 +30,7 @@ class BrowseCommand : public HeadlessWindowTest {
 protected:
     BrowseCommand()
     {
-        store.values[testing_support::MemorySettingsStore::MakeKey(keys::kApp, keys::kSectionApp, keys::kFade)]
-            = "False";
-        main = std::make_unique<frmMain>(context, &frmMain::MakeLookForm);
+        main = std::make_unique<frmMain>(run.context, &frmMain::MakeLookForm);
         main->Load();
     }
 
@@ -66,14 +54,7 @@ protected:
         return HexTable.at(static_cast<std::size_t>(main->CurrentReading().hexRow(Reading::kFirst))).number;
     }
 
-    testing_support::MemorySettingsStore store;
-    SilentCounter counter;
-    AppOptions options;
-    BackgroundPicture background;
-    WindowEffects effects{options};
-    RunContext context{store,  counter, platform::WorkArea{0, 0, 1280, 1024, 0, 0, 19200, 15360},
-                       platform::OsVersionRecord{6, 1, 0, platform::kPlatformLinux, ""},
-                       "",     options, background, effects};
+    testing_support::MemoryRun run;
     std::unique_ptr<frmMain> main;
 };
 
@@ -129,7 +110,7 @@ TEST_F(BrowseCommand, TheWindowsPlaceIsStoredWhenTheProgramEnds)
     main->close();
     QTRY_COMPARE(main->isVisible(), false);
     const auto stored = [&](std::string_view key) {
-        return store.Get(keys::kApp, keys::kSectionLook, key, "<missing>");
+        return run.store.Get(keys::kApp, keys::kSectionLook, key, "<missing>");
     };
     EXPECT_EQ(stored(keys::kLeft), "450");
     EXPECT_EQ(stored(keys::kTop), "675");

@@ -180,6 +180,17 @@ TEST_F(BrowseWindow, OpensWithTheMainCaptionAndTheFocusOnTheHiddenButton)
     EXPECT_FALSE(window.Chosen());
 }
 
+TEST_F(BrowseWindow, AfterAFadeTheHiddenButtonStillHasTheFocus)
+{
+    rig.options.Fade = true;
+    frmLook& window = Open();
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), window.cmdFocus());
+    // So the first arrow still starts at the first icon.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(window.lv()->currentRow(), 0);
+}
+
 struct CloseCase {
     const char* name;
     enum Way { CloseBox, Escape, HideMe } way;
