@@ -20,4 +20,30 @@ bool WindowLook::AnswerSharedMessage(platform::WindowHandle window, platform::Me
     }
 }
 
+void WindowLook::AnswerResizableMessage(platform::WindowHandle window, platform::Rect& grip,
+                                        const platform::MinMaxInfo& limits, platform::MessageId uMsg,
+                                        platform::WParam wParam, platform::LParam lParam, platform::LResult& lReturn)
+{
+    switch (uMsg) {
+    case platform::WM_SIZE:
+        InvalidateSizeGrip(window, grip);
+        break;
+    case platform::WM_PAINT:
+    case platform::WM_PAINTREQUEST:
+        TileBackground(window);
+        DrawSizeGrip(window, grip);
+        break;
+    case platform::WM_GETMINMAXINFO:
+        if (lParam != 0)
+            *reinterpret_cast<platform::MinMaxInfo*>(lParam) = limits;
+        break;
+    case platform::WM_NCHITTEST:
+        HitTestSizeGrip(window, grip, lParam, lReturn);
+        break;
+    default:
+        AnswerSharedMessage(window, uMsg, wParam);
+        break;
+    }
+}
+
 } // namespace quenlark::ui

@@ -51,6 +51,18 @@ public:
     // again) and on WM_PRINTCLIENT (its image into the context passed). True
     // when `uMsg` was one of the two.
     bool AnswerSharedMessage(platform::WindowHandle window, platform::MessageId uMsg, platform::WParam wParam);
+
+    // A resizable window with a size grip hooks these messages and answers
+    // them alike, after its own processing: the old grip painted over after a
+    // resize; the background tiled and the grip drawn (`grip` receives where)
+    // on paint; `limits` as its size limits; the grip's hit test; and the
+    // shared messages above.
+    static constexpr platform::MessageId kResizableMessages[] = {
+        platform::WM_NCHITTEST,     platform::WM_PAINT,       platform::WM_SIZE,          platform::WM_PAINTREQUEST,
+        platform::WM_GETMINMAXINFO, platform::WM_PRINTCLIENT, platform::WM_SYSCOLORCHANGE};
+    void AnswerResizableMessage(platform::WindowHandle window, platform::Rect& grip,
+                                const platform::MinMaxInfo& limits, platform::MessageId uMsg, platform::WParam wParam,
+                                platform::LParam lParam, platform::LResult& lReturn);
 };
 
 } // namespace quenlark::ui

@@ -118,6 +118,8 @@ public:
     // The comment dialog and the saved-readings window, with the Save and
     // Reload commands that open them; nothing for the other roles.
     static std::unique_ptr<SecondaryForm> MakeSavedReadingsForm(FormRole role, frmMain& main);
+    // The browse window, opened by the Browse command; nothing for other roles.
+    static std::unique_ptr<SecondaryForm> MakeLookForm(FormRole role, frmMain& main);
 
 signals:
     // The window has closed and unloaded everything; the run is over.

@@ -14,9 +14,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include <algorithm>
-#include <cmath>
-
 namespace quenlark {
 
 namespace {
@@ -25,15 +22,6 @@ void Place(QWidget* control, const TwipRect& twips)
 {
     const platform::Rect r = ToPixelRect(twips);
     control->setGeometry(r.left, r.top, r.Width(), r.Height());
-}
-
-// A stored position as whole twips; what cannot be a position gives the fallback.
-int StoredTwips(float stored, int fallback)
-{
-    if (!std::isfinite(stored))
-        return fallback;
-    constexpr float kLimit = 1.0e8f;
-    return static_cast<int>(std::lround(std::clamp(stored, -kLimit, kLimit)));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // the Save and Reload commands and the two windows they open.
 #include "app/main_window/frm_main.h"
 
-#include "app/effects/shared_window_look.h"
+#include "app/main_window/shared_look_of.h"
 #include "core/hexagram_tables.h"
 #include "core/line_value.h"
 #include "platform/message_box.h"
@@ -20,18 +20,12 @@ namespace quenlark {
 
 namespace {
 
-SharedWindowLook LookOf(frmMain& main)
-{
-    RunContext& context = main.Context();
-    return SharedWindowLook(context.effects, context.background, context.workArea);
-}
-
 // The two dialogs answer their callers; opened on their own, without a
 // caller, they are shown and their answer goes nowhere.
 class CommentForm final : public SecondaryForm {
 public:
     explicit CommentForm(frmMain& main)
-        : look_(LookOf(main))
+        : look_(SharedLookOf(main.Context()))
         , dialog_(&main, look_)
     {
     }
@@ -47,7 +41,7 @@ private:
 class LoadForm final : public SecondaryForm {
 public:
     LoadForm(frmMain& main, frmComment& comment)
-        : look_(LookOf(main))
+        : look_(SharedLookOf(main.Context()))
         , dialog_(&main, main.Context().store, look_, comment)
     {
     }

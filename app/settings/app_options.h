@@ -47,6 +47,10 @@ AnswerFont ReadAnswerFont(SettingsStore& store, const AnswerFont& current);
 WindowPosition ReadWindowPosition(SettingsStore& store, std::string_view section, WindowPosition fallback);
 void SaveWindowPosition(SettingsStore& store, std::string_view section, WindowPosition position);
 
+// A stored coordinate as whole twips; what cannot be a position (infinite, not
+// a number) gives `fallback`, and what lies absurdly far away is brought near.
+int StoredTwips(float stored, int fallback);
+
 // Shutdown writes the main window's keys in this order: Blank, Fade, ToolTips,
 // Method, Left, Top, FontName, FontSize, FontBold, FontItalic, FontColor.
 void SaveMainSettings(SettingsStore& store, const AppOptions& options, WindowPosition position,

@@ -75,8 +75,11 @@ int Main(int argc, char* argv[])
     RunContext context{store,        counter,  platform::MeasureWorkArea(), platform::ReadOsVersion(), CommandLine(),
                        options,      background, effects};
     // The secondary windows, asked for in the order the main window loads them.
-    const FormFactory forms = [](FormRole role, frmMain& owner) {
-        return frmMain::MakeSavedReadingsForm(role, owner);
+    const FormFactory forms = [](FormRole role, frmMain& owner) -> std::unique_ptr<SecondaryForm> {
+        switch (role) {
+        case FormRole::Look: return frmMain::MakeLookForm(role, owner);
+        default: return frmMain::MakeSavedReadingsForm(role, owner);
+        }
     };
     frmMain main(context, forms);
     QObject::connect(&main, &frmMain::Unloaded, &application, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -94,9 +94,7 @@ void frmLoad::StoreSizeLimits()
 
 void frmLoad::HookMessages()
 {
-    for (const platform::MessageId message :
-         {platform::WM_NCHITTEST, platform::WM_PAINT, platform::WM_SIZE, platform::WM_PAINTREQUEST,
-          platform::WM_GETMINMAXINFO, platform::WM_PRINTCLIENT, platform::WM_SYSCOLORCHANGE})
+    for (const platform::MessageId message : ui::WindowLook::kResizableMessages)
         hook_.AddMsg(message, false);
     hook_.Subclass(this, *this);
 }

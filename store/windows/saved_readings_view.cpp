@@ -1,10 +1,7 @@
 #include "store/windows/saved_readings_view.h"
 
-#include "platform/device_context.h"
-#include "platform/resources.h"
 #include "store/windows/sort_header.h"
 
-#include <QScrollBar>
 #include <QSet>
 #include <QStyleOptionViewItem>
 
@@ -29,40 +26,17 @@ SavedReadingsView::SavedReadingsView(QWidget* parent, const SortImages& images, 
     setSortingEnabled(false);
     header_->setSectionsClickable(true);
     setTextElideMode(Qt::ElideRight);
-    // The tile follows the rows pixel by pixel, so scrolled and newly shown
-    // parts of the list meet without a seam.
+    // The tile follows the rows pixel by pixel.
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-
-    const platform::Bitmap list = platform::LoadBitmapResource("LIST");
-    if (!list.isNull()) {
-        tile_ = platform::DeviceContext::CreateCompatible(static_cast<const platform::DeviceContext*>(nullptr));
-        tile_->SelectBitmap(list);
-        tileSize_ = tile_->Extent();
-    }
 }
 
 SavedReadingsView::~SavedReadingsView() = default;
 
 void SavedReadingsView::paintEvent(QPaintEvent* event)
 {
-    TileBackground();
+    tile_.Paint(*this);
     QTreeWidget::paintEvent(event);
-}
-
-void SavedReadingsView::TileBackground()
-{
-    if (!tile_ || tileSize_.width <= 0 || tileSize_.height <= 0)
-        return;
-    const auto dc = platform::GetDC(viewport());
-    const int width = viewport()->width();
-    const int height = viewport()->height();
-    const int startX = -(horizontalScrollBar()->value() % tileSize_.width);
-    const int startY = -(verticalScrollBar()->value() % tileSize_.height);
-    for (int y = startY; y < height; y += tileSize_.height) {
-        for (int x = startX; x < width; x += tileSize_.width)
-            dc->BitBlt(x, y, tileSize_.width, tileSize_.height, *tile_, 0, 0);
-    }
 }
 
 int SavedReadingsView::sizeHintForColumn(int column) const

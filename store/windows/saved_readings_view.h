@@ -1,18 +1,13 @@
 #pragma once
 
-#include "platform/geometry.h"
+#include "ui/list_tile.h"
 
 #include <QTreeWidget>
-
-#include <memory>
 
 namespace quenlark {
 
 namespace ui {
 class cLogFont;
-}
-namespace platform {
-class DeviceContext;
 }
 class SortHeader;
 class SortImages;
@@ -41,11 +36,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void TileBackground();
-
     SortHeader* header_;
-    std::unique_ptr<platform::DeviceContext> tile_;
-    platform::Size tileSize_;
+    ui::ListTile tile_;
 };
 
 } // namespace quenlark

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace quenlark {
 namespace {
 
@@ -89,6 +91,16 @@ TEST(WindowPosition, MissingOrUnreadableKeysGiveTheFallback)
     Put(store, "Look", "Left", "300");
     Put(store, "Look", "Top", "x");
     EXPECT_EQ(ReadWindowPosition(store, "Look", {0, 0}), (WindowPosition{300, 0}));
+}
+
+TEST(WindowPosition, StoredTwipsAreWholeAndNeverWild)
+{
+    EXPECT_EQ(StoredTwips(1234.5f, 7), 1235);
+    EXPECT_EQ(StoredTwips(-14.6f, 7), -15);
+    EXPECT_EQ(StoredTwips(std::numeric_limits<float>::infinity(), 7), 7);
+    EXPECT_EQ(StoredTwips(std::numeric_limits<float>::quiet_NaN(), 7), 7);
+    EXPECT_EQ(StoredTwips(3.0e30f, 7), 100000000);
+    EXPECT_EQ(StoredTwips(-3.0e30f, 7), -100000000);
 }
 
 } // namespace

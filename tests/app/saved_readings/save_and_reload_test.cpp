@@ -1,6 +1,6 @@
 // Save and Reload in the main window, through the comment dialog and the
 // saved-readings window, over a store on disk.
-#include "tests/fakes/memory_settings_store.h"
+#include "tests/fakes/memory_run.h"
 #include "tests/support/headless_session.h"
 
 #include "app/effects/background_picture.h"
@@ -24,12 +24,7 @@
 namespace quenlark::testing {
 namespace {
 
-class SilentCounter final : public LineCounter {
-public:
-    void Start() override {}
-    std::int32_t Read() override { return 0; }
-    void End() override {}
-};
+using testing_support::SilentCounter;
 
 // The main window over `store`, with the manual method and Fade off.
 struct MainWindow {
