@@ -1,11 +1,16 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quenlark {
+
+// How long a write waits for another running copy to let go of the store.
+inline constexpr std::chrono::milliseconds kStoreBusyTimeout{5000};
 
 // Persistent text values addressed by application, section and key. Values are
 // byte strings (UTF-8 text) returned exactly as stored, NUL bytes included.
@@ -26,10 +31,29 @@ public:
 
     // Reads a value and writes back what `change` makes of it, as one step that no
     // other writer (another running copy included) can come between. `change` is
-    // given nullopt when the key does not exist. False when nothing was written.
-    using Change = std::function<std::string(const std::optional<std::string>& current)>;
+    // given nullopt when the key does not exist, and returns nullopt to leave the
+    // value as it is (which counts as done). False when the change could not be written.
+    using Change = std::function<std::optional<std::string>(const std::optional<std::string>& current)>;
     virtual bool Update(std::string_view app, std::string_view section, std::string_view key,
                         const Change& change) = 0;
+
+    // Stores several values of one application all together or not at all.
+    struct Entry {
+        std::string_view section;
+        std::string_view key;
+        std::string value;
+    };
+    virtual bool SaveAll(std::string_view app, const std::vector<Entry>& entries)
+    {
+        bool ok = true;
+        for (const Entry& entry : entries)
+            ok = Save(app, entry.section, entry.key, entry.value) && ok;
+        return ok;
+    }
+
+    // From now on every wait for another writer's lock comes out of `total`, so
+    // a run of writes (the ones at exit) waits at most that long in all.
+    virtual void LimitWaitsTo(std::chrono::milliseconds /*total*/) {}
 };
 
 } // namespace quenlark

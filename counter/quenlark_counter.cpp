@@ -1,5 +1,6 @@
 #include "quenlark_counter.h"
 
+#include <pthread.h>
 #include <sys/random.h>
 
 #include <array>
@@ -17,8 +18,23 @@ constexpr uint32_t kRejectFrom = 2147000000u;
 // Values are handed out from a pool so that one syscall serves a thousand draws.
 constexpr std::size_t kPoolWords = 1024;
 
+class Pool;
+Pool& pool();
+
 class Pool {
 public:
+    Pool()
+    {
+        // A forked child starts from the parent's pool; it must draw values of
+        // its own, so the copy it inherits is thrown away.
+        pthread_atfork([] { pool().mutex_.lock(); }, [] { pool().mutex_.unlock(); },
+                       [] {
+                           Pool& self = pool();
+                           self.forget();
+                           self.mutex_.unlock();
+                       });
+    }
+
     int32_t next()
     {
         std::lock_guard lock(mutex_);
@@ -41,6 +57,12 @@ public:
     void wipe()
     {
         std::lock_guard lock(mutex_);
+        forget();
+    }
+
+private:
+    void forget()
+    {
         // volatile so the compiler cannot drop the wipe of memory it deems dead.
         volatile uint32_t* words = words_.data();
         for (std::size_t i = 0; i < kPoolWords; ++i)
@@ -48,7 +70,6 @@ public:
         used_ = kPoolWords;
     }
 
-private:
     void refill()
     {
         auto* bytes = reinterpret_cast<unsigned char*>(words_.data());

@@ -11,6 +11,10 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth libx11-dev
 )
+# The fuzz targets need clang with libFuzzer; only the tests use them.
+if [ "${1:-}" = "--tests" ]; then
+  packages+=(clang libfuzzer-14-dev libclang-rt-14-dev)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

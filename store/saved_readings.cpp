@@ -3,9 +3,11 @@
 #include "core/hexagram_tables.h"
 #include "core/settings_keys.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <ctime>
+#include <functional>
 
 namespace quenlark {
 
@@ -52,6 +54,91 @@ void AppendRecord(std::string& value, const SavedReading& reading, bool twoDigit
     value += kRecordEnd;
 }
 
+// One piece between two record ends, or nothing when it cannot be read.
+std::optional<SavedReading> ReadRecord(std::string_view piece)
+{
+    std::array<std::string_view, 5> fields;
+    std::size_t count = 0;
+    std::size_t from = 0;
+    while (count < fields.size()) {
+        const std::size_t at = piece.find(kFieldSeparator, from);
+        fields[count++] = piece.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from);
+        if (at == std::string_view::npos)
+            break;
+        from = at + kFieldSeparator.size();
+    }
+    if (count < fields.size())
+        return std::nullopt;
+    const auto first = ParseNumber(fields[1]);
+    const auto final = ParseNumber(fields[2]);
+    if (!first || !final)
+        return std::nullopt;
+    // Fields after the fifth are dropped: the comment ends at its separator.
+    return SavedReading{std::string(fields[0]), *first, *final, std::string(fields[3]), std::string(fields[4])};
+}
+
+std::string FormatRecord(const SavedReading& reading, bool twoDigitNumbers)
+{
+    std::string bytes;
+    AppendRecord(bytes, reading, twoDigitNumbers);
+    bytes.pop_back(); // the record end
+    return bytes;
+}
+
+// Length of the UTF-8 sequence starting at `text[i]`, or 0 when it is not one.
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t i)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0; // no overlong forms
+        if (lead == 0xED)
+            high = 0x9F; // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        if (lead == 0xF4)
+            high = 0x8F; // nothing above U+10FFFF
+    } else
+        return 0;
+    if (i + length > text.size())
+        return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const unsigned char next = byte(i + k);
+        if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF))
+            return 0;
+    }
+    return length;
+}
+
+std::string ValidUtf8(std::string_view text)
+{
+    static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+    std::string clean;
+    clean.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = Utf8SequenceLength(text, i);
+        if (length == 0) {
+            clean += kReplacement;
+            ++i;
+        } else {
+            clean += text.substr(i, length);
+            i += length;
+        }
+    }
+    return clean;
+}
+
 std::string CurrentValue(SettingsStore& store)
 {
     return store.Get(keys::kApp, keys::kSectionApp, keys::kAnswers, "");
@@ -59,33 +146,38 @@ std::string CurrentValue(SettingsStore& store)
 
 } // namespace
 
-std::vector<SavedReading> ParseAnswers(std::string_view value)
+std::vector<StoredRecord> SplitAnswers(std::string_view value)
 {
-    std::vector<SavedReading> readings;
+    std::vector<StoredRecord> records;
     std::size_t start = 0;
-    // Text after the last record end is no record.
     for (std::size_t end = value.find(kRecordEnd); end != std::string_view::npos;
          start = end + 1, end = value.find(kRecordEnd, start)) {
         const std::string_view piece = value.substr(start, end - start);
-        std::array<std::string_view, 5> fields;
-        std::size_t count = 0;
-        std::size_t from = 0;
-        while (count < fields.size()) {
-            const std::size_t at = piece.find(kFieldSeparator, from);
-            fields[count++] = piece.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from);
-            if (at == std::string_view::npos)
-                break;
-            from = at + kFieldSeparator.size();
-        }
-        if (count < fields.size())
-            continue;
-        const auto first = ParseNumber(fields[1]);
-        const auto final = ParseNumber(fields[2]);
-        if (!first || !final)
-            continue;
-        // Fields after the fifth are dropped: the comment ends at its separator.
-        readings.push_back(
-            {std::string(fields[0]), *first, *final, std::string(fields[3]), std::string(fields[4])});
+        records.push_back({std::string(piece), true, ReadRecord(piece)});
+    }
+    // Text after the last record end is no record, but it is kept.
+    if (start < value.size())
+        records.push_back({std::string(value.substr(start)), false, std::nullopt});
+    return records;
+}
+
+std::string JoinAnswers(const std::vector<StoredRecord>& records)
+{
+    std::string value;
+    for (const StoredRecord& record : records) {
+        value += record.bytes;
+        if (record.terminated)
+            value += kRecordEnd;
+    }
+    return value;
+}
+
+std::vector<SavedReading> ParseAnswers(std::string_view value)
+{
+    std::vector<SavedReading> readings;
+    for (StoredRecord& record : SplitAnswers(value)) {
+        if (record.reading)
+            readings.push_back(std::move(*record.reading));
     }
     return readings;
 }
@@ -104,15 +196,16 @@ std::string FormatSavedDate(std::chrono::system_clock::time_point when)
 
 std::string WithoutSeparators(std::string_view text)
 {
+    const std::string valid = ValidUtf8(text);
     std::string clean;
-    clean.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.substr(i, kFieldSeparator.size()) == kFieldSeparator) {
+    clean.reserve(valid.size());
+    for (std::size_t i = 0; i < valid.size(); ++i) {
+        if (std::string_view(valid).substr(i, kFieldSeparator.size()) == kFieldSeparator) {
             ++i;
             continue;
         }
-        if (text[i] != '\0')
-            clean += text[i];
+        if (valid[i] != '\0')
+            clean += valid[i];
     }
     return clean;
 }
@@ -126,6 +219,9 @@ bool AppendReading(SettingsStore& store, std::int32_t first, std::int32_t final,
                                TrimBlanks(WithoutSeparators(comment))};
     return store.Update(keys::kApp, keys::kSectionApp, keys::kAnswers, [&](const std::optional<std::string>& current) {
         std::string value = current.value_or(std::string());
+        // A last record without its end would swallow the new one.
+        if (!value.empty() && value.back() != kRecordEnd.front())
+            value += kRecordEnd;
         AppendRecord(value, reading, false);
         return value;
     });
@@ -145,6 +241,62 @@ std::string FormatAnswers(const std::vector<SavedReading>& readings)
 bool SaveAnswers(SettingsStore& store, const std::vector<SavedReading>& readings)
 {
     return store.Save(keys::kApp, keys::kSectionApp, keys::kAnswers, FormatAnswers(readings));
+}
+
+namespace {
+
+// Runs `edit` on the stored records inside one read-modify-write. `edit` returns
+// false when a record it looks for is gone; then nothing is written.
+RewriteResult RewriteRecords(SettingsStore& store, const std::function<bool(std::vector<StoredRecord>&)>& edit)
+{
+    bool missing = false;
+    const bool written
+        = store.Update(keys::kApp, keys::kSectionApp, keys::kAnswers,
+                       [&](const std::optional<std::string>& current) -> std::optional<std::string> {
+                           std::vector<StoredRecord> records = SplitAnswers(current.value_or(std::string()));
+                           missing = !edit(records);
+                           if (missing)
+                               return std::nullopt;
+                           return JoinAnswers(records);
+                       });
+    if (!written)
+        return RewriteResult::WriteFailed;
+    return missing ? RewriteResult::Missing : RewriteResult::Done;
+}
+
+std::vector<StoredRecord>::iterator FindRecord(std::vector<StoredRecord>& records, const SavedReading& reading)
+{
+    return std::find_if(records.begin(), records.end(),
+                        [&](const StoredRecord& record) { return record.terminated && record.reading == reading; });
+}
+
+} // namespace
+
+RewriteResult DeleteReadings(SettingsStore& store, const std::vector<SavedReading>& chosen)
+{
+    return RewriteRecords(store, [&](std::vector<StoredRecord>& records) {
+        for (const SavedReading& reading : chosen) {
+            const auto found = FindRecord(records, reading);
+            if (found == records.end())
+                return false;
+            records.erase(found);
+        }
+        return true;
+    });
+}
+
+RewriteResult ChangeComment(SettingsStore& store, const SavedReading& reading, std::string_view comment)
+{
+    return RewriteRecords(store, [&](std::vector<StoredRecord>& records) {
+        const auto found = FindRecord(records, reading);
+        if (found == records.end())
+            return false;
+        SavedReading changed = reading;
+        changed.question = WithoutSeparators(changed.question);
+        changed.comment = WithoutSeparators(comment);
+        *found = {FormatRecord(changed, true), true, changed};
+        return true;
+    });
 }
 
 } // namespace quenlark

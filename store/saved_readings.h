@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,16 @@ inline constexpr std::string_view kRecordEnd{"\0", 1};
 std::vector<SavedReading> ReadAnswers(SettingsStore& store);
 std::vector<SavedReading> ParseAnswers(std::string_view value);
 
+// One piece of the stored value exactly as it stands, so that a rewrite can
+// carry what it does not change (unreadable pieces included) byte for byte.
+struct StoredRecord {
+    std::string bytes;       // without its record end
+    bool terminated = true;  // false only for text after the last record end
+    std::optional<SavedReading> reading;
+};
+std::vector<StoredRecord> SplitAnswers(std::string_view value);
+std::string JoinAnswers(const std::vector<StoredRecord>& records);
+
 // The date text of a moment, in local time.
 std::string FormatSavedDate(std::chrono::system_clock::time_point when);
 
@@ -46,7 +57,23 @@ bool AppendReading(SettingsStore& store, std::int32_t first, std::int32_t final,
 bool SaveAnswers(SettingsStore& store, const std::vector<SavedReading>& readings);
 std::string FormatAnswers(const std::vector<SavedReading>& readings);
 
-// Removes the characters that would break the stored format.
+// Deleting and editing change only the records the user chose, found by their
+// whole contents in the value as it stands now (another running copy may have
+// saved or deleted readings since the list was read); every other record keeps
+// its bytes and its place. Missing: a chosen record is no longer there, and
+// nothing was written.
+enum class RewriteResult { Done, Missing, WriteFailed };
+
+// Removes one stored record per entry of `chosen`.
+RewriteResult DeleteReadings(SettingsStore& store, const std::vector<SavedReading>& chosen);
+
+// Gives the stored record equal to `reading` a new comment; that record is
+// written as a rewrite writes it (numbers in two digits).
+RewriteResult ChangeComment(SettingsStore& store, const SavedReading& reading, std::string_view comment);
+
+// Removes the characters that would break the stored format. Bytes that are not
+// UTF-8 become U+FFFD first, so that removing never joins two bytes into a
+// separator.
 std::string WithoutSeparators(std::string_view text);
 
 } // namespace quenlark

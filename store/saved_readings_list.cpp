@@ -92,13 +92,29 @@ void SavedReadingsList::SetComment(std::size_t row, std::string comment)
     rows_.at(row).cells[kComment - 1] = std::move(comment);
 }
 
+SavedReading SavedReadingsList::Record(std::size_t row) const
+{
+    const auto& cells = rows_.at(row).cells;
+    return {cells[kDate - 1], CellNumber(cells[kFirst - 1]), CellNumber(cells[kFinal - 1]), cells[kQuestion - 1],
+            cells[kComment - 1]};
+}
+
 std::vector<SavedReading> SavedReadingsList::Records() const
 {
     std::vector<SavedReading> records;
     records.reserve(rows_.size());
-    for (const Row& row : rows_)
-        records.push_back({row.cells[kDate - 1], CellNumber(row.cells[kFirst - 1]), CellNumber(row.cells[kFinal - 1]),
-                           row.cells[kQuestion - 1], row.cells[kComment - 1]});
+    for (std::size_t row = 0; row < rows_.size(); ++row)
+        records.push_back(Record(row));
+    return records;
+}
+
+std::vector<SavedReading> SavedReadingsList::CheckedRecords() const
+{
+    std::vector<SavedReading> records;
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        if (rows_[row].checked)
+            records.push_back(Record(row));
+    }
     return records;
 }
 

@@ -60,6 +60,8 @@ public:
 
     // The rows as records, in display order.
     std::vector<SavedReading> Records() const;
+    SavedReading Record(std::size_t row) const;
+    std::vector<SavedReading> CheckedRecords() const;
 
     const std::vector<Row>& rows() const { return rows_; }
     int lastSortedColumn() const { return lastSortedColumn_; }

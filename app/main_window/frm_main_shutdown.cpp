@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include <cstdio>
+
 namespace quenlark {
 
 void frmMain::closeEvent(QCloseEvent* event)
@@ -25,6 +27,9 @@ void frmMain::closeEvent(QCloseEvent* event)
         return;
     }
     closing_ = true;
+    // Another copy holding the settings file must not keep the window from
+    // closing: all the writes on the way out share one wait.
+    context_.store.LimitWaitsTo(kStoreBusyTimeout);
     RunCloseRequest(*this, context_.options.Fade);
     RunMainUnload(*this);
     event->accept();
@@ -69,7 +74,10 @@ void frmMain::SaveSettings()
     const QPoint origin = pos();
     const WindowPosition position{static_cast<float>(platform::PixelsToTwips(origin.x())),
                                   static_cast<float>(platform::PixelsToTwips(origin.y()))};
-    SaveMainSettings(context_.store, context_.options, position, answerFont_);
+    if (!SaveMainSettings(context_.store, context_.options, position, answerFont_))
+        std::fputs("Quenlark: the options of this run were not kept: the settings file is in use by another "
+                   "program or cannot be written.\n",
+                   stderr);
 }
 
 void frmMain::ReleaseDrawingResources()

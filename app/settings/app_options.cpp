@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <vector>
 
 namespace quenlark {
 
@@ -19,11 +20,6 @@ std::string GetApp(SettingsStore& store, std::string_view section, std::string_v
 bool ReadBool(SettingsStore& store, std::string_view key, bool fallback)
 {
     return value_text::ToBool(GetApp(store, keys::kSectionApp, key, value_text::FromBool(fallback))).value_or(fallback);
-}
-
-void Put(SettingsStore& store, std::string_view section, std::string_view key, const std::string& value)
-{
-    store.Save(keys::kApp, section, key, value);
 }
 
 } // namespace
@@ -50,11 +46,14 @@ AnswerFont ReadAnswerFont(SettingsStore& store, const AnswerFont& current)
     font.name = GetApp(store, keys::kSectionApp, keys::kFontName, current.name);
     if (font.name.empty())
         font.name = current.name;
-    font.size = ToFontSize(GetApp(store, keys::kSectionApp, keys::kFontSize, FromFontSize(current.size)))
-                    .value_or(current.size);
+    // Sizes and colours outside what a font and a colour can be fall back like
+    // unreadable ones, so a damaged value never comes back at every start.
+    const auto size = ToFontSize(GetApp(store, keys::kSectionApp, keys::kFontSize, FromFontSize(current.size)));
+    font.size = size && *size >= kMinFontPoints && *size <= kMaxFontPoints ? *size : current.size;
     font.bold = ReadBool(store, keys::kFontBold, current.bold);
     font.italic = ReadBool(store, keys::kFontItalic, current.italic);
-    font.color = ToInt(GetApp(store, keys::kSectionApp, keys::kFontColor, FromInt(current.color))).value_or(current.color);
+    const auto color = ToInt(GetApp(store, keys::kSectionApp, keys::kFontColor, FromInt(current.color)));
+    font.color = color && *color >= 0 && *color <= kMaxColor ? *color : current.color;
     return font;
 }
 
@@ -67,11 +66,15 @@ WindowPosition ReadWindowPosition(SettingsStore& store, std::string_view section
     return position;
 }
 
-void SaveWindowPosition(SettingsStore& store, std::string_view section, WindowPosition position)
+namespace {
+
+void AddPosition(std::vector<SettingsStore::Entry>& entries, std::string_view section, WindowPosition position)
 {
-    Put(store, section, keys::kLeft, value_text::FromSingle(position.left));
-    Put(store, section, keys::kTop, value_text::FromSingle(position.top));
+    entries.push_back({section, keys::kLeft, value_text::FromSingle(position.left)});
+    entries.push_back({section, keys::kTop, value_text::FromSingle(position.top)});
 }
+
+} // namespace
 
 int StoredTwips(float stored, int fallback)
 {
@@ -81,21 +84,31 @@ int StoredTwips(float stored, int fallback)
     return static_cast<int>(std::lround(std::clamp(stored, -kLimit, kLimit)));
 }
 
-void SaveMainSettings(SettingsStore& store, const AppOptions& options, WindowPosition position,
+bool SaveWindowPosition(SettingsStore& store, std::string_view section, WindowPosition position)
+{
+    std::vector<SettingsStore::Entry> entries;
+    AddPosition(entries, section, position);
+    return store.SaveAll(keys::kApp, entries);
+}
+
+bool SaveMainSettings(SettingsStore& store, const AppOptions& options, WindowPosition position,
                       const AnswerFont& font)
 {
     using namespace value_text;
     const std::string_view app = keys::kSectionApp;
-    Put(store, app, keys::kBlank, FromBool(options.Blank));
-    Put(store, app, keys::kFade, FromBool(options.Fade));
-    Put(store, app, keys::kToolTips, FromBool(options.ToolTips));
-    Put(store, app, keys::kMethod, FromInt(options.Method));
-    SaveWindowPosition(store, app, position);
-    Put(store, app, keys::kFontName, font.name);
-    Put(store, app, keys::kFontSize, FromFontSize(font.size));
-    Put(store, app, keys::kFontBold, FromBool(font.bold));
-    Put(store, app, keys::kFontItalic, FromBool(font.italic));
-    Put(store, app, keys::kFontColor, FromInt(font.color));
+    std::vector<SettingsStore::Entry> entries{
+        {app, keys::kBlank, FromBool(options.Blank)},
+        {app, keys::kFade, FromBool(options.Fade)},
+        {app, keys::kToolTips, FromBool(options.ToolTips)},
+        {app, keys::kMethod, FromInt(options.Method)},
+    };
+    AddPosition(entries, app, position);
+    entries.push_back({app, keys::kFontName, font.name});
+    entries.push_back({app, keys::kFontSize, FromFontSize(font.size)});
+    entries.push_back({app, keys::kFontBold, FromBool(font.bold)});
+    entries.push_back({app, keys::kFontItalic, FromBool(font.italic)});
+    entries.push_back({app, keys::kFontColor, FromInt(font.color)});
+    return store.SaveAll(keys::kApp, entries);
 }
 
 bool ApplyClearCommand(SettingsStore& store, std::string_view commandLine)

@@ -18,6 +18,11 @@ struct AppOptions {
     bool operator==(const AppOptions&) const = default;
 };
 
+// What a stored answer font may hold; anything else reads as the default.
+inline constexpr double kMinFontPoints = 1.0;
+inline constexpr double kMaxFontPoints = 400.0;
+inline constexpr std::int32_t kMaxColor = 0xFFFFFF;
+
 // The font and text colour of the answer box.
 struct AnswerFont {
     std::string name = "Verdana";
@@ -45,15 +50,17 @@ AnswerFont ReadAnswerFont(SettingsStore& store, const AnswerFont& current);
 
 // Reads Left and Top of a section; `fallback` is what a missing or unreadable key gives.
 WindowPosition ReadWindowPosition(SettingsStore& store, std::string_view section, WindowPosition fallback);
-void SaveWindowPosition(SettingsStore& store, std::string_view section, WindowPosition position);
+// Both keys are written together or not at all; false when they were not.
+bool SaveWindowPosition(SettingsStore& store, std::string_view section, WindowPosition position);
 
 // A stored coordinate as whole twips; what cannot be a position (infinite, not
 // a number) gives `fallback`, and what lies absurdly far away is brought near.
 int StoredTwips(float stored, int fallback);
 
-// Shutdown writes the main window's keys in this order: Blank, Fade, ToolTips,
-// Method, Left, Top, FontName, FontSize, FontBold, FontItalic, FontColor.
-void SaveMainSettings(SettingsStore& store, const AppOptions& options, WindowPosition position,
+// Shutdown writes the main window's keys in this order, all in one go: Blank,
+// Fade, ToolTips, Method, Left, Top, FontName, FontSize, FontBold, FontItalic,
+// FontColor. False when none of them could be kept.
+bool SaveMainSettings(SettingsStore& store, const AppOptions& options, WindowPosition position,
                       const AnswerFont& font);
 
 // The command line "CLEAR" (blanks around it and letter case do not matter)

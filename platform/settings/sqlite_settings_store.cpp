@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
@@ -94,10 +96,10 @@ bool CreatePrivateFolder(const fs::path& folder, std::string* why)
 
 } // namespace
 
-SqliteSettingsStore::SqliteSettingsStore(fs::path path, std::chrono::milliseconds busyTimeout)
+SqliteSettingsStore::SqliteSettingsStore(fs::path path, std::chrono::milliseconds busyTimeout, const char* vfs)
     : path_(std::move(path))
 {
-    Open(busyTimeout);
+    Open(busyTimeout, vfs);
 }
 
 SqliteSettingsStore::~SqliteSettingsStore()
@@ -118,7 +120,7 @@ fs::path SqliteSettingsStore::DefaultPath()
     return base / "quenlark" / "settings.sqlite3";
 }
 
-bool SqliteSettingsStore::Open(std::chrono::milliseconds busyTimeout)
+bool SqliteSettingsStore::Open(std::chrono::milliseconds busyTimeout, const char* vfs)
 {
     std::string why;
     if (!CreatePrivateFolder(path_.parent_path(), &why) || !CreatePrivateFile(path_, &why)) {
@@ -127,7 +129,7 @@ bool SqliteSettingsStore::Open(std::chrono::milliseconds busyTimeout)
     }
     // No SQLITE_OPEN_CREATE: the file exists now, and SQLite must never start a
     // new database in place of one it cannot read.
-    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, vfs) != SQLITE_OK) {
         Fail(db_ ? sqlite3_errmsg(db_) : "out of memory");
         return false;
     }
@@ -139,7 +141,16 @@ bool SqliteSettingsStore::Open(std::chrono::milliseconds busyTimeout)
     sqlite3_extended_result_codes(db_, 1);
     // Reading the schema first makes a file that is not a database fail here,
     // before anything could be written to it.
-    if (!Exec("SELECT count(*) FROM sqlite_master") || !Exec("PRAGMA journal_mode=WAL")
+    if (!Exec("SELECT count(*) FROM sqlite_master")) {
+        Fail(sqlite3_errmsg(db_));
+        return false;
+    }
+    // Another program's table of the same name is not ours to read or change.
+    if (!SchemaIsOurs()) {
+        Fail("its settings table is not one Quenlark made");
+        return false;
+    }
+    if (!Exec("PRAGMA journal_mode=WAL")
         || !Exec("PRAGMA synchronous=FULL")
         || !Exec("CREATE TABLE IF NOT EXISTS settings(app TEXT, section TEXT, key TEXT, value BLOB,"
                  " PRIMARY KEY(app, section, key))")) {
@@ -147,6 +158,28 @@ bool SqliteSettingsStore::Open(std::chrono::milliseconds busyTimeout)
         return false;
     }
     return true;
+}
+
+bool SqliteSettingsStore::SchemaIsOurs()
+{
+    static constexpr const char* kColumns[] = {"app", "section", "key", "value"};
+    Statement stmt(db_, "SELECT name, pk FROM pragma_table_info('settings') ORDER BY cid");
+    if (!stmt.ok())
+        return false;
+    std::size_t count = 0;
+    int rc = SQLITE_ROW;
+    while ((rc = stmt.Step()) == SQLITE_ROW) {
+        const std::string name = stmt.ColumnBytes(0);
+        const std::string pk = stmt.ColumnBytes(1);
+        if (count >= std::size(kColumns) || name != kColumns[count])
+            return false;
+        // app, section and key make the primary key, in that order.
+        if (pk != (count < 3 ? std::to_string(count + 1) : "0"))
+            return false;
+        ++count;
+    }
+    // No table yet is a new file; it is made below.
+    return rc == SQLITE_DONE && (count == 0 || count == std::size(kColumns));
 }
 
 void SqliteSettingsStore::Fail(const std::string& reason)
@@ -206,6 +239,7 @@ bool SqliteSettingsStore::Save(std::string_view app, std::string_view section, s
         memory_[{std::string(app), std::string(section), std::string(key)}] = std::string(value);
         return true;
     }
+    ApplyWaitBudget();
     return Upsert(app, section, key, value);
 }
 
@@ -217,6 +251,7 @@ bool SqliteSettingsStore::DeleteSection(std::string_view app, std::string_view s
         });
         return erased > 0;
     }
+    ApplyWaitBudget();
     Statement stmt(db_, "DELETE FROM settings WHERE app = ?1 AND section = ?2");
     return stmt.ok() && stmt.BindTexts(app, section) && stmt.Step() == SQLITE_DONE && sqlite3_changes(db_) > 0;
 }
@@ -228,14 +263,53 @@ bool SqliteSettingsStore::Update(std::string_view app, std::string_view section,
     // so the caller can say that it was not stored.
     if (!db_)
         return false;
+    return InTransaction([&] {
+        bool ok = false;
+        const auto current = Select(app, section, key, &ok);
+        if (!ok)
+            return false;
+        const auto changed = change(current);
+        return !changed || Upsert(app, section, key, *changed);
+    });
+}
+
+bool SqliteSettingsStore::SaveAll(std::string_view app, const std::vector<Entry>& entries)
+{
+    if (!db_)
+        return SettingsStore::SaveAll(app, entries);
+    return InTransaction([&] {
+        for (const Entry& entry : entries) {
+            if (!Upsert(app, entry.section, entry.key, entry.value))
+                return false;
+        }
+        return true;
+    });
+}
+
+void SqliteSettingsStore::LimitWaitsTo(std::chrono::milliseconds total)
+{
+    waitDeadline_ = std::chrono::steady_clock::now() + total;
+}
+
+void SqliteSettingsStore::ApplyWaitBudget()
+{
+    if (!waitDeadline_)
+        return;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*waitDeadline_
+                                                                             - std::chrono::steady_clock::now());
+    sqlite3_busy_timeout(db_, static_cast<int>(std::max<std::int64_t>(0, left.count())));
+}
+
+bool SqliteSettingsStore::InTransaction(const std::function<bool()>& work)
+{
+    ApplyWaitBudget();
     // IMMEDIATE takes the write lock before reading, so a second copy of the
-    // program appending at the same moment waits instead of losing our change.
+    // program writing at the same moment waits instead of losing our change.
     if (!Exec("BEGIN IMMEDIATE"))
         return false;
     bool ok = false;
     try {
-        const auto current = Select(app, section, key, &ok);
-        ok = ok && Upsert(app, section, key, change(current)) && Exec("COMMIT");
+        ok = work() && Exec("COMMIT");
     } catch (...) {
         Exec("ROLLBACK");
         throw;

@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -22,8 +24,11 @@ namespace quenlark {
 // and refuses Update, whose changes are the ones a user expects to be kept.
 class SqliteSettingsStore final : public SettingsStore {
 public:
+    // `vfs` names the SQLite file layer to use; null is the default one (tests
+    // pass a layer that injects faults).
     explicit SqliteSettingsStore(std::filesystem::path path,
-                                 std::chrono::milliseconds busyTimeout = std::chrono::seconds(5));
+                                 std::chrono::milliseconds busyTimeout = kStoreBusyTimeout,
+                                 const char* vfs = nullptr);
     ~SqliteSettingsStore() override;
     SqliteSettingsStore(const SqliteSettingsStore&) = delete;
     SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
@@ -43,12 +48,18 @@ public:
     bool DeleteSection(std::string_view app, std::string_view section) override;
     bool Update(std::string_view app, std::string_view section, std::string_view key,
                 const Change& change) override;
+    bool SaveAll(std::string_view app, const std::vector<Entry>& entries) override;
+
+    void LimitWaitsTo(std::chrono::milliseconds total) override;
 
 private:
     class Statement;
     using MemoryKey = std::tuple<std::string, std::string, std::string>;
 
-    bool Open(std::chrono::milliseconds busyTimeout);
+    bool Open(std::chrono::milliseconds busyTimeout, const char* vfs);
+    bool SchemaIsOurs();
+    void ApplyWaitBudget();
+    bool InTransaction(const std::function<bool()>& work);
     void Fail(const std::string& reason);
     bool Exec(const char* sql);
     std::optional<std::string> Select(std::string_view app, std::string_view section, std::string_view key,
@@ -58,6 +69,7 @@ private:
     std::filesystem::path path_;
     sqlite3* db_ = nullptr;
     std::string error_;
+    std::optional<std::chrono::steady_clock::time_point> waitDeadline_;
     std::map<MemoryKey, std::string> memory_; // used only when the file could not be opened
 };
 

@@ -119,13 +119,9 @@ void frmLoad::AddColumns()
     lv_->setColumnWidth(SavedReadingsList::kComment - 1, platform::TwipsToPixels(kQuestionCommentWidth));
 }
 
-bool frmLoad::ShowMe(std::string& question, std::string& first, std::string& final)
+void frmLoad::FillFromStore()
 {
-    platform::EnableWindow(main_, false);
-    done_ = false;
-    chosen_ = false;
     checkedCount_ = 0;
-
     list_.Fill(ReadAnswers(store_));
     const bool hasRows = !list_.rows().empty();
     // Sorting the rows before they are shown gives the order four sorts of
@@ -141,6 +137,14 @@ bool frmLoad::ShowMe(std::string& question, std::string& first, std::string& fin
     cmdSelect_->SetEnabled(hasRows);
     cmdEdit_->SetEnabled(hasRows);
     cmdDelete_->SetEnabled(false);
+}
+
+bool frmLoad::ShowMe(std::string& question, std::string& first, std::string& final)
+{
+    platform::EnableWindow(main_, false);
+    done_ = false;
+    chosen_ = false;
+    FillFromStore();
 
     setWindowTitle(main_ != nullptr ? main_->windowTitle() : QString());
     look_.ShowFaded(this, main_, lv_, kShowMs);

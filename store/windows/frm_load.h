@@ -82,6 +82,9 @@ private:
 
     void Layout();
     void FillView();
+    // Reads the store again and shows it as at opening.
+    void FillFromStore();
+    void ReloadAfterChangeElsewhere();
     void ApplyIconChanges(const std::vector<SavedReadingsList::IconChange>& changes);
     void SelectRow(int row);
     int SelectedRow() const;

@@ -147,11 +147,15 @@ void frmLoad::DeleteChecked()
 
     // The store is written first: when it cannot be, the list stays as the
     // store still has it.
-    SavedReadingsList remaining = list_;
-    if (!SaveAnswers(store_, remaining.RemoveChecked())) {
+    switch (DeleteReadings(store_, list_.CheckedRecords())) {
+    case RewriteResult::Done: break;
+    case RewriteResult::WriteFailed:
         TellWriteFailed("The saved readings could not be written, so nothing was deleted.");
         return;
+    case RewriteResult::Missing: ReloadAfterChangeElsewhere(); return;
     }
+    SavedReadingsList remaining = list_;
+    remaining.RemoveChecked();
     list_ = std::move(remaining);
 
     filling_ = true;
@@ -183,13 +187,22 @@ void frmLoad::EditComment()
         return;
 
     const std::string after = WithoutSeparators(comment_.sComment());
-    list_.SetComment(Index(row), after);
-    if (!SaveAnswers(store_, list_.Records())) {
-        list_.SetComment(Index(row), before);
+    switch (ChangeComment(store_, list_.Record(Index(row)), after)) {
+    case RewriteResult::Done: break;
+    case RewriteResult::WriteFailed:
         TellWriteFailed("The saved readings could not be written, so the comment was not changed.");
         return;
+    case RewriteResult::Missing: ReloadAfterChangeElsewhere(); return;
     }
+    list_.SetComment(Index(row), after);
     lv_->topLevelItem(row)->setText(SavedReadingsList::kComment - 1, Cell(OneLine(after)));
+}
+
+void frmLoad::ReloadAfterChangeElsewhere()
+{
+    platform::ShowMessageBox(this, "This reading was changed or deleted in another window.", "Quenlark",
+                             platform::MessageButtons::Ok, platform::MessageIcon::Information);
+    FillFromStore();
 }
 
 void frmLoad::TellWriteFailed(const char* what)

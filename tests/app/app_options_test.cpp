@@ -67,6 +67,37 @@ TEST(AnswerFont, EachKeyFallsBackToTheCurrentValue)
     EXPECT_EQ(ReadAnswerFont(store, current), (AnswerFont{"DejaVu Sans", 9, true, true, 8421504}));
 }
 
+struct FontValueCase {
+    const char* name;
+    const char* size;
+    const char* color;
+    double expectedSize;
+    std::int32_t expectedColor;
+};
+
+class FontValues : public ::testing::TestWithParam<FontValueCase> {};
+
+// Sizes a font can have and colours that are colours; everything else falls back.
+TEST_P(FontValues, OutOfRangeSizesAndColoursFallBackToTheCurrentValue)
+{
+    MemorySettingsStore store;
+    Put(store, "App", "FontSize", GetParam().size);
+    Put(store, "App", "FontColor", GetParam().color);
+    const AnswerFont font = ReadAnswerFont(store, AnswerFont{"Verdana", 9.75, false, false, 255});
+    EXPECT_EQ(font.size, GetParam().expectedSize);
+    EXPECT_EQ(font.color, GetParam().expectedColor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FontValues,
+    ::testing::Values(FontValueCase{"Smallest", "1", "0", 1, 0}, FontValueCase{"Largest", "400", "16777215", 400, 0xFFFFFF},
+                      FontValueCase{"Infinite", "1e305", "16777216", 9.75, 255},
+                      FontValueCase{"RoundsToNothing", "0.00004", "-1", 9.75, 255},
+                      FontValueCase{"Huge", "1e9", "-2147483648", 9.75, 255},
+                      FontValueCase{"JustBelowOne", "0.9", "2147483647", 9.75, 255},
+                      FontValueCase{"NotANumber", "nan", "x", 9.75, 255}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Shutdown, WritesTheMainWindowKeysInOrderAndTheyReadBack)
 {
     MemorySettingsStore store;

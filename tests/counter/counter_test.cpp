@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <array>
 #include <cmath>
 #include <set>
@@ -44,3 +47,31 @@ TEST(Counter, LowBitsAreEvenlySpread)
 }
 
 } // namespace
+
+TEST(Counter, AForkedChildDrawsValuesOfItsOwn)
+{
+    StartCount();
+    ReadCount(); // the pool is filled and in use when the process forks
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::array<int32_t, 8> values{};
+        for (auto& value : values)
+            value = ReadCount();
+        const bool written = write(pipeFds[1], values.data(), sizeof values) == static_cast<ssize_t>(sizeof values);
+        _exit(written ? 0 : 1);
+    }
+    std::array<int32_t, 8> parent{};
+    for (auto& value : parent)
+        value = ReadCount();
+    std::array<int32_t, 8> fromChild{};
+    ASSERT_EQ(read(pipeFds[0], fromChild.data(), sizeof fromChild), static_cast<ssize_t>(sizeof fromChild));
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    close(pipeFds[0]);
+    close(pipeFds[1]);
+    EXPECT_NE(parent, fromChild);
+    EndCount();
+}

@@ -44,7 +44,8 @@ public:
             return false;
         const auto it = values.find(MakeKey(app, section, key));
         const auto current = it != values.end() ? std::optional(it->second) : std::nullopt;
-        return Save(app, section, key, change(current));
+        const auto changed = change(current);
+        return !changed || Save(app, section, key, *changed);
     }
 
     static Key MakeKey(std::string_view app, std::string_view section, std::string_view key)

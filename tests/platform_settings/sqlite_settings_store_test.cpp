@@ -163,5 +163,71 @@ TEST(SqliteSettingsStore, AFileLockedPastTheTimeoutIsReportedAndLeftAlone)
     EXPECT_EQ(store.Get("Quenlark", "App", "Method", ""), "1");
 }
 
+// Another program's database that happens to have a table of our name.
+TEST(SqliteSettingsStore, AForeignSettingsTableIsReportedAndTheFileLeftExactlyAsItWas)
+{
+    TempFolder folder;
+    std::filesystem::create_directories(folder.store().parent_path());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(folder.store().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "CREATE TABLE settings(app TEXT, section TEXT, key TEXT, value BLOB, owner TEXT,"
+                           " PRIMARY KEY(app, section, key));"
+                           "INSERT INTO settings VALUES('Quenlark','App','Method','1','them');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    const std::string before = ReadFileBytes(folder.store());
+
+    SqliteSettingsStore store(folder.store());
+    EXPECT_FALSE(store.isOpen());
+    EXPECT_NE(store.error().find(folder.store().string()), std::string::npos) << store.error();
+    EXPECT_EQ(ReadAppOptions(store, 6).Method, 0);
+    EXPECT_EQ(ReadFileBytes(folder.store()), before);
+    EXPECT_FALSE(std::filesystem::exists(folder.store().string() + "-wal"));
+}
+
+TEST(SqliteSettingsStore, SaveAllWritesEveryValueOrNone)
+{
+    TempFolder folder;
+    SqliteSettingsStore store(folder.store(), 100ms);
+    ASSERT_TRUE(store.SaveAll("Quenlark", {{"App", "a", "1"}, {"Find", "b", std::string("2\0", 2)}}));
+    EXPECT_EQ(store.Get("Quenlark", "App", "a", ""), "1");
+    EXPECT_EQ(store.Get("Quenlark", "Find", "b", ""), std::string("2\0", 2));
+
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(folder.store().c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(store.SaveAll("Quenlark", {{"App", "a", "9"}, {"App", "c", "9"}}));
+    ASSERT_EQ(sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(holder);
+    EXPECT_EQ(store.Get("Quenlark", "App", "a", ""), "1");
+    EXPECT_EQ(store.Get("Quenlark", "App", "c", "none"), "none");
+}
+
+// At exit every write shares one wait, however many there are.
+TEST(SqliteSettingsStore, WritesUnderAHeldLockGiveUpTogetherWithinOneWait)
+{
+    TempFolder folder;
+    constexpr auto kWait = 400ms;
+    SqliteSettingsStore store(folder.store(), kWait);
+    ASSERT_TRUE(store.isOpen()) << store.error();
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(folder.store().c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const auto start = std::chrono::steady_clock::now();
+    store.LimitWaitsTo(kWait);
+    EXPECT_FALSE(SaveWindowPosition(store, "Find", {1, 2}));
+    EXPECT_FALSE(SaveWindowPosition(store, "Look", {3, 4}));
+    EXPECT_FALSE(SaveMainSettings(store, AppOptions{}, {5, 6}, AnswerFont{}));
+    const auto spent = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(spent, kWait + 1s);
+
+    ASSERT_EQ(sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(holder);
+    EXPECT_EQ(store.Get("Quenlark", "App", "Left", "none"), "none");
+}
+
 } // namespace
 } // namespace quenlark

@@ -110,6 +110,98 @@ TEST(SaveAnswers, RewritesInTheGivenOrderWithTwoDigitNumbers)
     EXPECT_EQ(Answers(store), "");
 }
 
+TEST(AppendReading, EndsAnUnterminatedLastRecordBeforeAddingItsOwn)
+{
+    MemorySettingsStore store;
+    const std::string fragment = "2002/11/08 10:00:00" + FS + "7" + FS + "8" + FS + "cut off";
+    Answers(store) = fragment;
+    ASSERT_TRUE(AppendReading(store, 24, 2, "Q", "", SomeMoment()));
+    EXPECT_EQ(Answers(store), fragment + RS + FormatSavedDate(SomeMoment()) + FS + "24" + FS + "2" + FS + "Q" + FS + RS);
+    EXPECT_EQ(ReadAnswers(store).size(), 1u);
+}
+
+TEST(WithoutSeparators, CleansBrokenUtf8BeforeRemovingSoNoSeparatorIsJoined)
+{
+    // C3 then NUL then BF: removing the NUL alone would make U+00FF.
+    EXPECT_EQ(WithoutSeparators(std::string("a\xC3\0\xBF", 4)), "a\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(WithoutSeparators("\xE2\x82\xAC \xF0\x9F\x98\x80"), "\xE2\x82\xAC \xF0\x9F\x98\x80");
+    // An overlong form and a surrogate are no UTF-8 either: each byte is replaced.
+    std::string fiveReplacements;
+    for (int i = 0; i < 5; ++i)
+        fiveReplacements += "\xEF\xBF\xBD";
+    EXPECT_EQ(WithoutSeparators("\xC0\xAF\xED\xA0\x80"), fiveReplacements);
+}
+
+// A value with everything a rewrite must carry through untouched.
+std::string MixedValue()
+{
+    return "d1" + FS + "1" + FS + "2" + FS + "a" + FS + RS      // appended form
+         + "d2" + FS + " 5" + FS + "6" + FS + "bad" + FS + RS   // unreadable: blank in a number
+         + "d3" + FS + "03" + FS + "04" + FS + "b" + FS + "x" + RS // rewritten form
+         + "d4" + FS + "+5" + FS + "6" + FS + "q" + FS + RS     // unreadable: sign
+         + "d5" + FS + "1" + FS + "2" + FS + "q" + RS           // four fields
+         + "d1" + FS + "1" + FS + "2" + FS + "a" + FS + RS      // the first again
+         + "tail without end";
+}
+
+struct RewriteCase {
+    const char* name;
+    std::vector<SavedReading> deleted;
+    std::string expected;
+};
+
+class DeleteReadingsCase : public testing::TestWithParam<RewriteCase> {};
+
+TEST_P(DeleteReadingsCase, RemovesOnlyTheChosenAndCarriesEverythingElseByteForByte)
+{
+    MemorySettingsStore store;
+    Answers(store) = MixedValue();
+    EXPECT_EQ(DeleteReadings(store, GetParam().deleted), RewriteResult::Done);
+    EXPECT_EQ(Answers(store), GetParam().expected);
+}
+
+const SavedReading kD1{"d1", 1, 2, "a", ""};
+const SavedReading kD3{"d3", 3, 4, "b", "x"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DeleteReadingsCase,
+    testing::Values(
+        RewriteCase{"Nothing", {}, MixedValue()},
+        RewriteCase{"OneOfTwoIdentical", {kD1},
+                    "d2" + FS + " 5" + FS + "6" + FS + "bad" + FS + RS + "d3" + FS + "03" + FS + "04" + FS + "b" + FS
+                        + "x" + RS + "d4" + FS + "+5" + FS + "6" + FS + "q" + FS + RS + "d5" + FS + "1" + FS + "2"
+                        + FS + "q" + RS + "d1" + FS + "1" + FS + "2" + FS + "a" + FS + RS + "tail without end"},
+        RewriteCase{"BothIdenticalAndAnother", {kD1, kD3, kD1},
+                    "d2" + FS + " 5" + FS + "6" + FS + "bad" + FS + RS + "d4" + FS + "+5" + FS + "6" + FS + "q" + FS
+                        + RS + "d5" + FS + "1" + FS + "2" + FS + "q" + RS + "tail without end"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DeleteReadings, AReadingThatIsGoneWritesNothing)
+{
+    MemorySettingsStore store;
+    Answers(store) = MixedValue();
+    store.writes.clear();
+    EXPECT_EQ(DeleteReadings(store, {kD3, SavedReading{"d9", 1, 1, "", ""}}), RewriteResult::Missing);
+    EXPECT_EQ(DeleteReadings(store, {kD1, kD1, kD1}), RewriteResult::Missing);
+    EXPECT_TRUE(store.writes.empty());
+    EXPECT_EQ(Answers(store), MixedValue());
+    store.failWrites = true;
+    EXPECT_EQ(DeleteReadings(store, {kD3}), RewriteResult::WriteFailed);
+}
+
+TEST(ChangeComment, RewritesTheChosenRecordInPlaceAndNothingElse)
+{
+    MemorySettingsStore store;
+    Answers(store) = MixedValue();
+    ASSERT_EQ(ChangeComment(store, kD1, "new" + FS + "er\r\nline"), RewriteResult::Done);
+    std::string expected = MixedValue();
+    const std::string firstRecord = "d1" + FS + "1" + FS + "2" + FS + "a" + FS + RS;
+    expected.replace(0, firstRecord.size(), "d1" + FS + "01" + FS + "02" + FS + "a" + FS + "newer\r\nline" + RS);
+    EXPECT_EQ(Answers(store), expected);
+    EXPECT_EQ(ChangeComment(store, SavedReading{"d3", 3, 4, "b", "changed meanwhile"}, "y"), RewriteResult::Missing);
+    EXPECT_EQ(Answers(store), expected);
+}
+
 TEST(FormatSavedDate, RunsFromYearToSecond)
 {
     const std::string date = FormatSavedDate(SomeMoment());

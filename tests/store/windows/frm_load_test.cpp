@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EmptyCase{"OnlyUnreadableRecords", false, OnlyUnreadableRecords(), EmptyCase::Escape}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SavedReadingsWindow, UnreadableRecordsAreLeftOutAndGoneAfterTheNextRewrite)
+TEST_F(SavedReadingsWindow, UnreadableRecordsAreLeftOutOfTheListAndKeptByADelete)
 {
     rig.Store(Record("2024/01/02 10:00:00", "7", "8", "kept", "") + Record("2024/01/03 10:00:00", "0", "8", "bad", "")
               + "no fields" + std::string(kRecordEnd) + Record("2024/01/01 10:00:00", "1", "2", "ticked", ""));
@@ -158,7 +158,9 @@ TEST_F(SavedReadingsWindow, UnreadableRecordsAreLeftOutAndGoneAfterTheNextRewrit
         AnswerConfirmation(QMessageBox::Yes);
         emit load.cmdDelete()->Click();
     });
-    EXPECT_EQ(rig.Stored(), Record("2024/01/02 10:00:00", "07", "08", "kept", ""));
+    EXPECT_EQ(rig.Stored(), Record("2024/01/02 10:00:00", "7", "8", "kept", "")
+                                + Record("2024/01/03 10:00:00", "0", "8", "bad", "") + "no fields"
+                                + std::string(kRecordEnd));
 }
 
 struct ChooseCase {
@@ -315,7 +317,7 @@ struct DeleteCase {
 
 class DeleteRows : public SavedReadingsWindow, public ::testing::WithParamInterface<DeleteCase> {};
 
-TEST_P(DeleteRows, AsksThenRemovesExactlyTheTickedRowsAndRewritesTheStoreInDisplayOrder)
+TEST_P(DeleteRows, AsksThenRemovesExactlyTheTickedRowsAndLeavesTheOthersAsStored)
 {
     const DeleteCase& c = GetParam();
     // Appended, so the numbers are stored without leading zeros.
@@ -358,12 +360,12 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, DeleteRows,
     ::testing::Values(
         DeleteCase{"NoChangesNothing", {0, 2}, QMessageBox::No, {"c", "b", "a"}, ""},
-        DeleteCase{"YesRemovesTheTicked", {0, 2}, QMessageBox::Yes, {"b"}, Record("<b>", "03", "04", "b", "")},
+        DeleteCase{"YesRemovesTheTicked", {0, 2}, QMessageBox::Yes, {"b"}, Record("<b>", "3", "4", "b", "")},
         DeleteCase{"YesKeepsLineBreaksOfTheOthers",
                    {1},
                    QMessageBox::Yes,
                    {"c", "a"},
-                   Record("<c>", "05", "64", "c", "line one\r\nline two") + Record("<a>", "01", "02", "a", "first")},
+                   Record("<a>", "1", "2", "a", "first") + Record("<c>", "5", "64", "c", "line one\r\nline two")},
         DeleteCase{"DeletingAllLeavesTheEmptyString", {0, 1, 2}, QMessageBox::Yes, {}, "-"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -459,6 +461,78 @@ TEST_F(RefusedWrite, DeleteAndEditChangeNothingAndSaySo)
     });
     EXPECT_EQ(rig.Stored(), before);
 }
+
+// ---- Another running copy --------------------------------------------------
+
+// What the other copy does while the list is open, and what the user then does.
+struct ConcurrentCase {
+    const char* name;
+    bool otherDeletesTheChosen; // else it appends a reading
+    bool edit;                  // else the user deletes
+};
+
+class AnotherCopy : public SavedReadingsWindow, public ::testing::WithParamInterface<ConcurrentCase> {};
+
+TEST_P(AnotherCopy, ChangesOnlyTheChosenRecordOfTheValueAsItStandsNow)
+{
+    const ConcurrentCase& c = GetParam();
+    const auto now = std::chrono::system_clock::now();
+    ASSERT_TRUE(AppendReading(rig.store, 1, 2, "a", "", now - std::chrono::seconds(3)));
+    ASSERT_TRUE(AppendReading(rig.store, 3, 4, "b", "", now - std::chrono::seconds(2)));
+    ASSERT_TRUE(AppendReading(rig.store, 5, 6, "c", "", now - std::chrono::seconds(1)));
+    SqliteSettingsStore other(rig.ownStore->path());
+    const auto readings = ReadAnswers(rig.store);
+
+    std::string expected;
+    ShowLoad(load, [&] {
+        // The user acts on the newest reading, "c", shown first.
+        if (c.otherDeletesTheChosen)
+            ASSERT_EQ(DeleteReadings(other, {readings[2]}), RewriteResult::Done);
+        else
+            ASSERT_TRUE(AppendReading(other, 7, 8, "d", "", now));
+        const std::string before = rig.Stored();
+        const auto expectMissing = [&] {
+            if (!c.otherDeletesTheChosen)
+                return;
+            ExpectModal([](QWidget* dialog) {
+                auto* box = qobject_cast<QMessageBox*>(dialog);
+                ASSERT_NE(box, nullptr);
+                EXPECT_EQ(box->text(), QStringLiteral("This reading was changed or deleted in another window."));
+                box->accept();
+            });
+        };
+        if (c.edit) {
+            WhenCommentOpens(rig.comment, [&] {
+                rig.comment.txtComment()->setPlainText(QStringLiteral("new"));
+                emit rig.comment.cmdOK()->Click();
+            });
+            expectMissing();
+            emit load.cmdEdit()->Click();
+        } else {
+            Tick(0, true);
+            AnswerConfirmation(QMessageBox::Yes);
+            expectMissing();
+            emit load.cmdDelete()->Click();
+        }
+        if (c.otherDeletesTheChosen) {
+            EXPECT_EQ(rig.Stored(), before);
+            EXPECT_EQ(Shown(SavedReadingsList::kQuestion), (std::vector<std::string>{"b", "a"}));
+            expected = before;
+            return;
+        }
+        const std::string d = Record(ReadAnswers(rig.store).back().date, "7", "8", "d", "");
+        expected = Record(readings[0].date, "1", "2", "a", "") + Record(readings[1].date, "3", "4", "b", "")
+                 + (c.edit ? Record(readings[2].date, "05", "06", "c", "new") : std::string()) + d;
+    });
+    EXPECT_EQ(rig.Stored(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, AnotherCopy,
+                         ::testing::Values(ConcurrentCase{"DeleteKeepsItsAppend", false, false},
+                                           ConcurrentCase{"EditKeepsItsAppend", false, true},
+                                           ConcurrentCase{"DeleteOfAReadingItDeleted", true, false},
+                                           ConcurrentCase{"EditOfAReadingItDeleted", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The window itself -----------------------------------------------------
 
