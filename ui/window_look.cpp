@@ -20,4 +20,12 @@ bool WindowLook::AnswerSharedMessage(platform::WindowHandle window, platform::Me
     }
 }
 
+void WindowLook::AnswerDialogMessage(platform::WindowHandle window, platform::MessageId uMsg, platform::WParam wParam)
+{
+    if (uMsg == platform::WM_PAINT)
+        TileBackground(window);
+    else
+        AnswerSharedMessage(window, uMsg, wParam);
+}
+
 } // namespace quenlark::ui

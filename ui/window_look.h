@@ -51,6 +51,9 @@ public:
     // again) and on WM_PRINTCLIENT (its image into the context passed). True
     // when `uMsg` was one of the two.
     bool AnswerSharedMessage(platform::WindowHandle window, platform::MessageId uMsg, platform::WParam wParam);
+    // A dialog without a size grip hooks WM_PAINT as well: its paint ends
+    // with the tiled background; the other two are answered as above.
+    void AnswerDialogMessage(platform::WindowHandle window, platform::MessageId uMsg, platform::WParam wParam);
 };
 
 } // namespace quenlark::ui

@@ -307,10 +307,7 @@ void frmOptions::keyPressEvent(QKeyEvent* event)
 void frmOptions::After(platform::LResult&, platform::WindowHandle hWnd, platform::MessageId uMsg,
                        platform::WParam wParam, platform::LParam)
 {
-    if (uMsg == platform::WM_PAINT)
-        look_.TileBackground(hWnd);
-    else
-        look_.AnswerSharedMessage(hWnd, uMsg, wParam);
+    look_.AnswerDialogMessage(hWnd, uMsg, wParam);
 }
 
 } // namespace quenlark

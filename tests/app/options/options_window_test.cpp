@@ -370,6 +370,20 @@ TEST_F(OptionsWindow, TabVisitsEveryControlInOrder)
     });
 }
 
+TEST_F(OptionsWindow, TheClientAreaShowsTheTiledBackground)
+{
+    Load();
+    const Dib24& tile = rig.background.Copy();
+    ASSERT_FALSE(tile.IsEmpty());
+    const QImage shown = window->grab().toImage();
+    // Two corners of the client area and the gap between the upper frames.
+    const int gapX = window->fraMisc()->x() - 5;
+    for (const QPoint p : {QPoint(2, 2), QPoint(window->width() - 3, window->height() - 3), QPoint(gapX, 40)}) {
+        const std::uint8_t* bgr = tile.RowFromTop(p.y() % tile.Height()) + 3 * (p.x() % tile.Width());
+        EXPECT_EQ(shown.pixel(p), qRgb(bgr[2], bgr[1], bgr[0])) << p.x() << "," << p.y();
+    }
+}
+
 TEST_F(OptionsWindow, ChecksStandLevelWithTheMethodsAndTheFontFrameSpansBoth)
 {
     Load();
