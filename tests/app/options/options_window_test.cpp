@@ -13,6 +13,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -368,6 +369,16 @@ TEST_F(OptionsWindow, TabVisitsEveryControlInOrder)
             EXPECT_EQ(window->focusWidget(), order[i]) << "step " << i;
         }
     });
+}
+
+TEST_F(OptionsWindow, TheProgramEndingWhileTheWindowWaitsUnloadsIt)
+{
+    frmMain& main = Load();
+    const QPointer<frmOptions> alive(window);
+    QTimer::singleShot(0, &main, [&main] { main.close(); });
+    emit main.cmdTlb(kOptions)->Click();
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_EQ(rig.Stored("App", "Method"), "0");
 }
 
 TEST_F(OptionsWindow, TheClientAreaShowsTheTiledBackground)
