@@ -125,10 +125,10 @@ void frmOptions::HookMessages()
 
 void frmOptions::PlaceControls()
 {
+    const std::array<const QWidget*, 6> choices{optMethod_[0], optMethod_[1], optMethod_[2],
+                                                chkBlank_,     chkFade_,      chkToolTips_};
     QSize needed;
-    for (const QWidget* choice : {static_cast<QWidget*>(optMethod_[0]), static_cast<QWidget*>(optMethod_[1]),
-                                  static_cast<QWidget*>(optMethod_[2]), static_cast<QWidget*>(chkBlank_),
-                                  static_cast<QWidget*>(chkFade_), static_cast<QWidget*>(chkToolTips_)})
+    for (const QWidget* choice : choices)
         needed = needed.expandedTo(NeededTwips(choice));
     const OptionsLayout layout = ComputeOptionsLayout(needed.width(), needed.height());
 

@@ -5,52 +5,24 @@
 
 #include <gtest/gtest.h>
 
-#include <X11/Xlib.h>
+#include <memory>
 
-#include <string>
+// Xlib's macros clash with Qt's names: it comes last.
+#include "tests/smoke/x11_windows.h"
 
 namespace quenlark::platform {
 namespace {
 
-// Claims the selection by which a compositing manager makes itself known,
-// and nothing more; closing the connection gives it up.
-class StandInCompositor {
-public:
-    StandInCompositor()
-        : display_(XOpenDisplay(nullptr))
-    {
-        if (display_ == nullptr)
-            return;
-        window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
-        const std::string name = "_NET_WM_CM_S" + std::to_string(DefaultScreen(display_));
-        XSetSelectionOwner(display_, XInternAtom(display_, name.c_str(), False), window_, CurrentTime);
-        XSync(display_, False);
-    }
-    ~StandInCompositor()
-    {
-        if (display_ == nullptr)
-            return;
-        XDestroyWindow(display_, window_);
-        XSync(display_, False);
-        XCloseDisplay(display_);
-    }
-    StandInCompositor(const StandInCompositor&) = delete;
-    StandInCompositor& operator=(const StandInCompositor&) = delete;
-
-    bool Running() const { return display_ != nullptr; }
-
-private:
-    Display* display_;
-    Window window_ = 0;
-};
-
 TEST(WindowOpacityOnX11, ShowsOnlyWhileACompositingManagerRuns)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
+    ASSERT_NE(display, nullptr);
+
     EXPECT_FALSE(CanChangeWindowOpacity());
     {
-        StandInCompositor compositor;
-        ASSERT_TRUE(compositor.Running());
+        const smoke::StandInCompositor compositor(display.get());
+        ASSERT_TRUE(compositor.Owned());
         EXPECT_TRUE(CanChangeWindowOpacity());
     }
     EXPECT_FALSE(CanChangeWindowOpacity());
