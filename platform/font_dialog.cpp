@@ -5,7 +5,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFormLayout>
 #include <QPixmap>
 #include <QVBoxLayout>
@@ -65,6 +67,10 @@ std::optional<FontChoice> ChooseFont(WindowHandle owner, std::string_view title,
     dialog.setWindowTitle(detail::ToQString(title));
 
     QFont start(detail::ToQString(initial.faceName));
+    // A face that is not installed is shown by a stand-in; the list starts
+    // on that one, which is what the user has been seeing.
+    if (!QFontDatabase::hasFamily(start.family()))
+        start.setFamily(QFontInfo(start).family());
     if (initial.pointSize > 0)
         start.setPointSizeF(initial.pointSize);
     start.setBold(initial.bold);
@@ -82,6 +88,10 @@ std::optional<FontChoice> ChooseFont(WindowHandle owner, std::string_view title,
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    // Enter in the font lists and Escape close the font part by themselves;
+    // they answer for the whole dialog instead of leaving it half empty.
+    QObject::connect(fonts, &QDialog::accepted, &dialog, &QDialog::accept);
+    QObject::connect(fonts, &QDialog::rejected, &dialog, &QDialog::reject);
 
     auto* colourRow = new QFormLayout;
     colourRow->addRow(QStringLiteral("&Color:"), colours);

@@ -46,4 +46,12 @@ void WindowLook::AnswerResizableMessage(platform::WindowHandle window, platform:
     }
 }
 
+void WindowLook::AnswerDialogMessage(platform::WindowHandle window, platform::MessageId uMsg, platform::WParam wParam)
+{
+    if (uMsg == platform::WM_PAINT)
+        TileBackground(window);
+    else
+        AnswerSharedMessage(window, uMsg, wParam);
+}
+
 } // namespace quenlark::ui

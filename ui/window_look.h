@@ -63,6 +63,10 @@ public:
     void AnswerResizableMessage(platform::WindowHandle window, platform::Rect& grip,
                                 const platform::MinMaxInfo& limits, platform::MessageId uMsg, platform::WParam wParam,
                                 platform::LParam lParam, platform::LResult& lReturn);
+
+    // A dialog without a size grip hooks WM_PAINT as well: its paint ends
+    // with the tiled background; the other two are answered as above.
+    void AnswerDialogMessage(platform::WindowHandle window, platform::MessageId uMsg, platform::WParam wParam);
 };
 
 } // namespace quenlark::ui

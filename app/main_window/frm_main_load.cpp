@@ -69,7 +69,7 @@ void frmMain::HookMessages()
 void frmMain::ReadSettings()
 {
     ApplyClearCommand(context_.store, context_.commandLine);
-    context_.options = ReadAppOptions(context_.store, static_cast<int>(context_.osVersion.majorVersion));
+    context_.options = ReadAppOptions(context_.store, context_.opacityChangeable);
     answerFont_ = ReadAnswerFont(context_.store, answerFont_);
     ApplyAnswerFont();
 }
@@ -142,6 +142,7 @@ void frmMain::SetAnswerFont(const AnswerFont& font)
 {
     answerFont_ = font;
     ApplyAnswerFont();
+    emit AnswerFontChanged();
 }
 
 void frmMain::ApplyAnswerFont()

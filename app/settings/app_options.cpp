@@ -24,7 +24,7 @@ bool ReadBool(SettingsStore& store, std::string_view key, bool fallback)
 
 } // namespace
 
-AppOptions ReadAppOptions(SettingsStore& store, int osMajorVersion)
+AppOptions ReadAppOptions(SettingsStore& store, bool opacityChangeable)
 {
     const AppOptions defaults;
     AppOptions options;
@@ -34,7 +34,7 @@ AppOptions ReadAppOptions(SettingsStore& store, int osMajorVersion)
     const auto method
         = value_text::ToInt(GetApp(store, keys::kSectionApp, keys::kMethod, value_text::FromInt(defaults.Method)));
     options.Method = method && *method >= 0 && *method <= 2 ? *method : defaults.Method;
-    if (osMajorVersion < 5)
+    if (!opacityChangeable)
         options.Fade = false;
     return options;
 }

@@ -41,9 +41,9 @@ struct WindowPosition {
 };
 
 // A value that cannot be read as its type, and a Method outside 0..2, fall back
-// to the key's default. Window effects need an operating system of major
-// version 5 or later; below that Fade is off whatever was stored.
-AppOptions ReadAppOptions(SettingsStore& store, int osMajorVersion);
+// to the key's default. Fades need a platform that can change a window's
+// opacity; without one Fade is off whatever was stored.
+AppOptions ReadAppOptions(SettingsStore& store, bool opacityChangeable);
 
 // Each key falls back to the corresponding value of `current`.
 AnswerFont ReadAnswerFont(SettingsStore& store, const AnswerFont& current);

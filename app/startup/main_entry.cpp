@@ -5,11 +5,13 @@
 #include "app/logic/display_checks.h"
 #include "app/logic/platform_choice.h"
 #include "app/main_window/frm_main.h"
+#include "app/options/options_form.h"
 #include "app/startup/run_context.h"
 #include "platform/display.h"
 #include "platform/message_box.h"
 #include "platform/os_version.h"
 #include "platform/settings/sqlite_settings_store.h"
+#include "platform/window_opacity.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -73,11 +75,12 @@ int Main(int argc, char* argv[])
 
     LibraryCounter counter;
     RunContext context{store,        counter,  platform::MeasureWorkArea(), platform::ReadOsVersion(), CommandLine(),
-                       options,      background, effects};
+                       options,      background, effects, platform::CanChangeWindowOpacity()};
     // The secondary windows, asked for in the order the main window loads them.
     const FormFactory forms = [](FormRole role, frmMain& owner) -> std::unique_ptr<SecondaryForm> {
         switch (role) {
         case FormRole::Look: return frmMain::MakeLookForm(role, owner);
+        case FormRole::Options: return MakeOptionsForm(owner);
         default: return frmMain::MakeSavedReadingsForm(role, owner);
         }
     };

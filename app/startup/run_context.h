@@ -24,6 +24,8 @@ struct RunContext {
     AppOptions& options;
     BackgroundPicture& background;
     WindowEffects& effects;
+    // The platform shows a window's transparency, so fades can be seen.
+    bool opacityChangeable = true;
 };
 
 } // namespace quenlark

@@ -155,10 +155,7 @@ void frmComment::keyPressEvent(QKeyEvent* event)
 void frmComment::After(platform::LResult&, platform::WindowHandle hWnd, platform::MessageId uMsg,
                        platform::WParam wParam, platform::LParam)
 {
-    if (uMsg == platform::WM_PAINT)
-        look_.TileBackground(hWnd);
-    else
-        look_.AnswerSharedMessage(hWnd, uMsg, wParam);
+    look_.AnswerDialogMessage(hWnd, uMsg, wParam);
 }
 
 } // namespace quenlark

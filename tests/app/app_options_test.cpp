@@ -19,7 +19,7 @@ void Put(MemorySettingsStore& store, const char* section, const char* key, const
 TEST(AppOptions, AnEmptyStoreGivesTheDefaults)
 {
     MemorySettingsStore store;
-    const AppOptions options = ReadAppOptions(store, 6);
+    const AppOptions options = ReadAppOptions(store, true);
     EXPECT_TRUE(options.Blank);
     EXPECT_TRUE(options.Fade);
     EXPECT_TRUE(options.ToolTips);
@@ -34,7 +34,7 @@ TEST(AppOptions, StoredValuesAreReadAndUnreadableOnesFallBack)
     Put(store, "App", "Fade", "maybe");
     Put(store, "App", "ToolTips", "false");
     Put(store, "App", "Method", "1");
-    AppOptions options = ReadAppOptions(store, 6);
+    AppOptions options = ReadAppOptions(store, true);
     EXPECT_FALSE(options.Blank);
     EXPECT_TRUE(options.Fade);
     EXPECT_FALSE(options.ToolTips);
@@ -42,18 +42,18 @@ TEST(AppOptions, StoredValuesAreReadAndUnreadableOnesFallBack)
 
     for (const char* method : {"3", "-1", "2.0", "coins"}) {
         Put(store, "App", "Method", method);
-        EXPECT_EQ(ReadAppOptions(store, 6).Method, 0) << method;
+        EXPECT_EQ(ReadAppOptions(store, true).Method, 0) << method;
     }
     Put(store, "App", "Method", "2");
-    EXPECT_EQ(ReadAppOptions(store, 6).Method, 2);
+    EXPECT_EQ(ReadAppOptions(store, true).Method, 2);
 }
 
-TEST(AppOptions, FadeIsOffOnOldSystemsWhateverWasStored)
+TEST(AppOptions, FadeIsOffWhereWindowOpacityCannotChangeWhateverWasStored)
 {
     MemorySettingsStore store;
     Put(store, "App", "Fade", "True");
-    EXPECT_FALSE(ReadAppOptions(store, 4).Fade);
-    EXPECT_TRUE(ReadAppOptions(store, 5).Fade);
+    EXPECT_FALSE(ReadAppOptions(store, false).Fade);
+    EXPECT_TRUE(ReadAppOptions(store, true).Fade);
 }
 
 TEST(AnswerFont, EachKeyFallsBackToTheCurrentValue)
@@ -110,7 +110,7 @@ TEST(Shutdown, WritesTheMainWindowKeysInOrderAndTheyReadBack)
                                         "App/FontColor"}));
     EXPECT_EQ(store.Get("Quenlark", "App", "Blank", ""), "False");
     EXPECT_EQ(store.Get("Quenlark", "App", "Left", ""), "1234.5");
-    EXPECT_EQ(ReadAppOptions(store, 6), options);
+    EXPECT_EQ(ReadAppOptions(store, true), options);
     EXPECT_EQ(ReadAnswerFont(store, AnswerFont{}), font);
     EXPECT_EQ(ReadWindowPosition(store, "App", {}), (WindowPosition{1234.5f, -15.0f}));
 }

@@ -6,7 +6,10 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFontDialog>
+#include <QFontInfo>
+#include <QListView>
 #include <QMessageBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +110,69 @@ TEST_F(Dialogs, FontDialogKeepsACustomColourAndCancelChangesNothing)
     initial.pointSize = 9.75;
     initial.color = Rgb(1, 2, 3);
     EXPECT_FALSE(ChooseFont(nullptr, "Choose the Text font", initial).has_value());
+}
+
+FontChoice SansTen()
+{
+    FontChoice initial;
+    initial.faceName = "DejaVu Sans";
+    initial.pointSize = 10;
+    return initial;
+}
+
+struct ListKeyCase {
+    const char* name;
+    Qt::Key key;
+    bool accepted;
+};
+
+void PrintTo(const ListKeyCase& c, std::ostream* out) { *out << c.name; }
+
+class FontListKeys : public testing::HeadlessWindowTest, public ::testing::WithParamInterface<ListKeyCase> {};
+
+// The font part answers Enter and Escape in its lists itself; the dialog
+// around it must close with it rather than stay open without it.
+TEST_P(FontListKeys, AnswerForTheWholeDialog)
+{
+    ExpectModal([](QWidget* dialog) {
+        auto* fonts = dialog->findChild<QFontDialog*>(QStringLiteral("fonts"));
+        ASSERT_NE(fonts, nullptr);
+        QFont font(QStringLiteral("DejaVu Serif"));
+        font.setPointSize(14);
+        fonts->setCurrentFont(font);
+        auto* families = fonts->findChild<QListView*>();
+        ASSERT_NE(families, nullptr);
+        QTest::keyClick(families, GetParam().key);
+        EXPECT_FALSE(dialog->isVisible());
+        if (dialog->isVisible())
+            qobject_cast<QDialog*>(dialog)->reject();
+    });
+    const std::optional<FontChoice> chosen = ChooseFont(nullptr, "Choose the Text font", SansTen());
+    ASSERT_EQ(chosen.has_value(), GetParam().accepted);
+    if (chosen) {
+        EXPECT_EQ(chosen->faceName, "DejaVu Serif");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, FontListKeys,
+                         ::testing::Values(ListKeyCase{"Enter", Qt::Key_Return, true},
+                                           ListKeyCase{"Escape", Qt::Key_Escape, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Dialogs, FontDialogStartsAMissingFaceOnTheInstalledOneThatStandsInForIt)
+{
+    const QString standIn = QFontInfo(QFont(QStringLiteral("Quenlark No Such Face"))).family();
+    ExpectModal([&standIn](QWidget* dialog) {
+        auto* fonts = dialog->findChild<QFontDialog*>(QStringLiteral("fonts"));
+        ASSERT_NE(fonts, nullptr);
+        EXPECT_EQ(fonts->currentFont().family(), standIn);
+        qobject_cast<QDialog*>(dialog)->accept();
+    });
+    FontChoice initial = SansTen();
+    initial.faceName = "Quenlark No Such Face";
+    const std::optional<FontChoice> chosen = ChooseFont(nullptr, "Choose the Text font", initial);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->faceName, standIn.toStdString());
 }
 
 } // namespace

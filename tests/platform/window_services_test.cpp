@@ -2,6 +2,7 @@
 #include "platform/modal_wait.h"
 #include "platform/window_appearance.h"
 #include "platform/region.h"
+#include "platform/window_opacity.h"
 #include "platform/window_services.h"
 
 #include <QLineEdit>
@@ -47,6 +48,13 @@ TEST(WindowServices, EnablingAndTransparency)
     }
     SetWindowAlpha(&window, 400);
     EXPECT_EQ(GetWindowAlpha(&window), 255);
+}
+
+TEST(WindowServices, TheOffscreenPlatformShowsNoTransparency)
+{
+    // Qt's offscreen plugin keeps no opacity for its windows, so fades there
+    // would only cost time.
+    EXPECT_FALSE(CanChangeWindowOpacity());
 }
 
 TEST(WindowServices, RegionsShapeTheWindow)

@@ -127,7 +127,7 @@ TEST(SqliteSettingsStore, ACorruptFileIsReportedLeftUntouchedAndDefaultsApply)
     EXPECT_FALSE(store.isOpen());
     EXPECT_NE(store.error().find(folder.store().string()), std::string::npos) << store.error();
 
-    EXPECT_EQ(ReadAppOptions(store, 6), AppOptions{});
+    EXPECT_EQ(ReadAppOptions(store, true), AppOptions{});
     EXPECT_TRUE(store.Save("Quenlark", "App", "Blank", "False"));
     EXPECT_EQ(store.Get("Quenlark", "App", "Blank", ""), "False"); // kept for this run only
     // A reading cannot be saved for good, and saying so is the caller's cue to tell the user.
@@ -154,7 +154,7 @@ TEST(SqliteSettingsStore, AFileLockedPastTheTimeoutIsReportedAndLeftAlone)
         SqliteSettingsStore store(folder.store(), 100ms);
         EXPECT_FALSE(store.isOpen());
         EXPECT_FALSE(store.error().empty());
-        EXPECT_EQ(ReadAppOptions(store, 6).Method, 0);
+        EXPECT_EQ(ReadAppOptions(store, true).Method, 0);
     }
     ASSERT_EQ(sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(holder);

@@ -30,6 +30,7 @@
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using quenlark::smoke::RequestClose;
+using quenlark::smoke::StandInCompositor;
 using quenlark::smoke::WaitForWindow;
 
 namespace {
@@ -94,6 +95,9 @@ int StartAndClose(Display* display, const std::string& program)
 {
     const fs::path configHome = MakeTempFolder();
     const fs::path storeFile = configHome / "quenlark" / "settings.sqlite3";
+    // Fades need a compositing manager; the virtual server has none of its own.
+    const StandInCompositor compositor(display);
+    Check(compositor.Owned(), "the compositing manager's selection is owned");
     const pid_t pid = Start(program, configHome);
 
     // The splash (500 pixels wide) may come first; the main window is wider.

@@ -83,4 +83,23 @@ bool RequestClose(Display* display, Window window)
     return sent != 0;
 }
 
+StandInCompositor::StandInCompositor(Display* display)
+    : display_(display)
+{
+    const std::string name = "_NET_WM_CM_S" + std::to_string(DefaultScreen(display_));
+    selection_ = XInternAtom(display_, name.c_str(), False);
+    window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(display_, selection_, window_, CurrentTime);
+    XSync(display_, False);
+}
+
+StandInCompositor::~StandInCompositor()
+{
+    // Its owner window gone, the selection has no owner any more.
+    XDestroyWindow(display_, window_);
+    XSync(display_, False);
+}
+
+bool StandInCompositor::Owned() const { return XGetSelectionOwner(display_, selection_) == window_; }
+
 } // namespace quenlark::smoke

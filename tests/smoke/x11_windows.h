@@ -24,4 +24,21 @@ std::optional<TopLevel> WaitForWindow(Display* display, const std::string& title
 // Asks the window to close, as a window manager's close button does.
 bool RequestClose(Display* display, Window window);
 
+// Stands in for a compositing manager while it lives: it owns the selection
+// _NET_WM_CM_Sn by which one makes itself known, and does nothing else.
+class StandInCompositor {
+public:
+    explicit StandInCompositor(Display* display);
+    ~StandInCompositor();
+    StandInCompositor(const StandInCompositor&) = delete;
+    StandInCompositor& operator=(const StandInCompositor&) = delete;
+
+    bool Owned() const;
+
+private:
+    Display* display_;
+    Atom selection_ = 0;
+    Window window_ = 0;
+};
+
 } // namespace quenlark::smoke

@@ -117,11 +117,11 @@ TEST_F(MainWindowLoad, TheAnswerFontComesFromTheStore)
     EXPECT_EQ(main.txtAnswer()->palette().color(QPalette::Text), QColor(255, 0, 0));
 }
 
-TEST_F(MainWindowLoad, AnOldOperatingSystemTurnsFadeOff)
+TEST_F(MainWindowLoad, APlatformWithoutWindowOpacityTurnsFadeOff)
 {
     MainWindowRig rig;
     rig.Put("App", "Fade", "True");
-    rig.context.osVersion.majorVersion = 4;
+    rig.context.opacityChangeable = false;
     rig.Load();
     EXPECT_FALSE(rig.options.Fade);
     EXPECT_FALSE(rig.effects.Calibration().taken);
