@@ -239,17 +239,20 @@ void CheckImageShape(const std::string& bytes, const std::vector<std::size_t>& s
         const std::string_view line(bytes.data() + at, lineEnd - at);
         const bool verse = line.starts_with("    ") && line.size() > 4 && line[4] != ' ';
         const bool prose = !line.empty() && line.front() != ' ';
+        std::string fault;
         if (index < 2 && !verse)
-            return faults.Add(at, "verse line " + std::to_string(index + 1)
-                                      + " of the image must be indented by four blanks");
-        if (index == 2 && !line.empty())
-            return faults.Add(at, "the two verse lines of the image must be followed by one empty line");
-        if (index == 3 && !prose)
-            return faults.Add(at, "the explanation must follow the verse after one empty line, not indented");
-        if (index > 3 && !line.empty() && !prose)
-            return faults.Add(at, "the explanation must not be indented");
-        if (index == 3)
-            explained = true;
+            fault = "verse line " + std::to_string(index + 1) + " of the image must be indented by four blanks";
+        else if (index == 2 && !line.empty())
+            fault = "the two verse lines of the image must be followed by one empty line";
+        else if (index == 3 && !prose)
+            fault = "the explanation must follow the verse after one empty line, not indented";
+        else if (index > 3 && !line.empty() && !prose)
+            fault = "the explanation must not be indented";
+        if (!fault.empty()) {
+            faults.Add(at, fault);
+            return;
+        }
+        explained = index >= 3;
         at = lineEnd + 2;
     }
     if (!explained)
