@@ -27,15 +27,6 @@ void Place(QWidget* control, const TwipRect& twips)
     control->setGeometry(r.left, r.top, r.Width(), r.Height());
 }
 
-// A stored position as whole twips; what cannot be a position gives the fallback.
-int StoredTwips(float stored, int fallback)
-{
-    if (!std::isfinite(stored))
-        return fallback;
-    constexpr float kLimit = 1.0e8f;
-    return static_cast<int>(std::lround(std::clamp(stored, -kLimit, kLimit)));
-}
-
 } // namespace
 
 int frmMain::FrameHalfWidthTwips() const
@@ -102,8 +93,8 @@ void frmMain::PlaceWindow()
     const WindowPosition stored = ReadWindowPosition(
         context_.store, keys::kSectionApp,
         WindowPosition{static_cast<float>(centred.left), static_cast<float>(centred.top)});
-    const WindowTwips wanted{StoredTwips(stored.left, centred.left), StoredTwips(stored.top, centred.top), outerWidth,
-                             outerHeight};
+    const WindowTwips wanted{PositionTwips(stored.left, centred.left), PositionTwips(stored.top, centred.top),
+                             outerWidth, outerHeight};
     const WindowTwips inside = ClampToWorkArea(wanted, context_.workArea);
     move(platform::TwipsToPixels(inside.left), platform::TwipsToPixels(inside.top));
     resize(client.width, client.height);

@@ -3,7 +3,9 @@
 #include "core/settings_keys.h"
 #include "app/settings/value_text.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace quenlark {
 
@@ -69,6 +71,14 @@ void SaveWindowPosition(SettingsStore& store, std::string_view section, WindowPo
 {
     Put(store, section, keys::kLeft, value_text::FromSingle(position.left));
     Put(store, section, keys::kTop, value_text::FromSingle(position.top));
+}
+
+int PositionTwips(float stored, int fallback)
+{
+    if (!std::isfinite(stored))
+        return fallback;
+    constexpr float kLimit = 1.0e8f;
+    return static_cast<int>(std::lround(std::clamp(stored, -kLimit, kLimit)));
 }
 
 void SaveMainSettings(SettingsStore& store, const AppOptions& options, WindowPosition position,

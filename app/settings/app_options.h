@@ -46,6 +46,8 @@ AnswerFont ReadAnswerFont(SettingsStore& store, const AnswerFont& current);
 // Reads Left and Top of a section; `fallback` is what a missing or unreadable key gives.
 WindowPosition ReadWindowPosition(SettingsStore& store, std::string_view section, WindowPosition fallback);
 void SaveWindowPosition(SettingsStore& store, std::string_view section, WindowPosition position);
+// A stored coordinate as whole twips; what cannot be a position gives `fallback`.
+int PositionTwips(float stored, int fallback);
 
 // Shutdown writes the main window's keys in this order: Blank, Fade, ToolTips,
 // Method, Left, Top, FontName, FontSize, FontBold, FontItalic, FontColor.

@@ -5,6 +5,7 @@
 #include "app/logic/display_checks.h"
 #include "app/logic/platform_choice.h"
 #include "app/main_window/frm_main.h"
+#include "app/main_window/search_form.h"
 #include "app/startup/run_context.h"
 #include "platform/display.h"
 #include "platform/message_box.h"
@@ -75,8 +76,11 @@ int Main(int argc, char* argv[])
     RunContext context{store,        counter,  platform::MeasureWorkArea(), platform::ReadOsVersion(), CommandLine(),
                        options,      background, effects};
     // The secondary windows, asked for in the order the main window loads them.
-    const FormFactory forms = [](FormRole role, frmMain& owner) {
-        return frmMain::MakeSavedReadingsForm(role, owner);
+    const FormFactory forms = [](FormRole role, frmMain& owner) -> std::unique_ptr<SecondaryForm> {
+        switch (role) {
+        case FormRole::Find: return MakeSearchForm(owner);
+        default: return frmMain::MakeSavedReadingsForm(role, owner);
+        }
     };
     frmMain main(context, forms);
     QObject::connect(&main, &frmMain::Unloaded, &application, &QCoreApplication::quit, Qt::QueuedConnection);

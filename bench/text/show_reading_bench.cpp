@@ -2,12 +2,8 @@
 // title, table and ruler marks, the texts loaded and section 1 shown, the
 // text panel and the toolbar set. Target: at most 3 ms.
 
-#include "app/effects/background_picture.h"
-#include "app/effects/window_effects.h"
-#include "app/main_window/frm_main.h"
-#include "core/settings_keys.h"
+#include "bench/text/loaded_main_window.h"
 #include "tests/fakes/cast_reading.h"
-#include "tests/fakes/memory_settings_store.h"
 
 #include <QCoreApplication>
 
@@ -17,33 +13,10 @@ namespace {
 
 using namespace quenlark;
 
-class SteadyCounter final : public LineCounter {
-public:
-    void Start() override {}
-    std::int32_t Read() override { return 0; }
-    void End() override {}
-};
-
-// The main window as the program loads it, without fades, holding a reading
-// with two moving lines: hexagram 41 turning into 42.
-struct LoadedWindow {
-    LoadedWindow()
-    {
-        store.values[testing_support::MemorySettingsStore::MakeKey(keys::kApp, keys::kSectionApp, keys::kFade)]
-            = "False";
-        window.Load();
-        window.CurrentReading() = testing_support::CastReading({7, 9, 8, 8, 6, 7});
-    }
-
-    testing_support::MemorySettingsStore store;
-    SteadyCounter counter;
-    AppOptions options;
-    BackgroundPicture background;
-    WindowEffects effects{options};
-    RunContext context{store,  counter, platform::WorkArea{0, 0, 1280, 1024, 0, 0, 19200, 15360},
-                       platform::OsVersionRecord{6, 1, 0, platform::kPlatformLinux, ""},
-                       "",     options, background, effects};
-    frmMain window{context};
+// The loaded main window holding a reading with two moving lines: hexagram 41
+// turning into 42.
+struct LoadedWindow : bench::LoadedMainWindow {
+    LoadedWindow() { window.CurrentReading() = testing_support::CastReading({7, 9, 8, 8, 6, 7}); }
 };
 
 void ShowReadingSixLines(benchmark::State& state)
