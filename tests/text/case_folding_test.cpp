@@ -22,12 +22,17 @@ TEST(CaseFolding, FoldsEveryCodePointAsQtDoes)
 
 TEST(CaseFolding, TextFoldsLikeQtsCaseInsensitiveComparison)
 {
-    // Latin-1, Greek final sigma, Cyrillic, a Deseret pair (outside the BMP), a lone surrogate.
-    const QString text = QStringLiteral("T\u00CATE \u00B5 \u03A3\u03C2 \u0416 \U00010400 x") + QChar(0xD800) + u'Y';
+    // Latin-1, Greek final sigma, Cyrillic, a Deseret pair (outside the BMP).
+    const QString text = QStringLiteral("T\u00CATE \u00B5 \u03A3\u03C2 \u0416 \U00010400 x");
     const std::u16string folded = FoldCase(text.toStdU16String());
-    ASSERT_EQ(folded.size(), static_cast<std::size_t>(text.size()));
-    EXPECT_EQ(QString::fromStdU16String(folded).compare(text, Qt::CaseInsensitive), 0);
     EXPECT_EQ(folded, text.toCaseFolded().toStdU16String());
+    EXPECT_EQ(QString::fromStdU16String(folded).compare(text, Qt::CaseInsensitive), 0);
+}
+
+TEST(CaseFolding, ALoneSurrogateStaysAsItIs)
+{
+    const std::u16string text{u'A', char16_t(0xD800), u'B', char16_t(0xDC00)};
+    EXPECT_EQ(FoldCase(text), (std::u16string{u'a', char16_t(0xD800), u'b', char16_t(0xDC00)}));
 }
 
 } // namespace

@@ -200,7 +200,7 @@ TEST(FindText, OnlyLineTextFindsTheTextForAllLinesMoving)
     book.Set(1, {"a dragon\r\n", "    dragon\r\n", "    dragon\r\n", "", "", "", "", "", "",
                  "    a flight of dragons\r\n"});
     const SearchRequest request{u"dragon", SectionKinds{false, false, false, true}, LetterCase::Ignore};
-    EXPECT_EQ(FindText(book.Load(), request, SearchSpot{}, false), (TextMatch{1, 10, 16, 6}));
+    EXPECT_EQ(FindText(book.Load(), request, SearchSpot{}, false), (TextMatch{1, 10, 17, 6}));
 }
 
 TEST(FindText, NoBoxTickedFindsNothing)

@@ -50,12 +50,10 @@ QCheckBox* MakeCheckBox(QWidget* parent, const QString& caption, bool ticked)
     return box;
 }
 
-// A box is as wide as its caption needs and at least as tall as designed.
+// A box is as wide as its caption needs, and as tall as designed.
 platform::Size CheckBoxTwips(const QCheckBox* box)
 {
-    const QSize hint = box->sizeHint();
-    return platform::Size{platform::PixelsToTwips(hint.width()),
-                          std::max(kCheckHeight, platform::PixelsToTwips(hint.height()))};
+    return platform::Size{platform::PixelsToTwips(box->sizeHint().width()), kCheckHeight};
 }
 
 } // namespace
@@ -145,12 +143,18 @@ void frmFind::PlaceControls()
     const platform::Size lines = CheckBoxTwips(chkLines_);
     const platform::Size matchCase = CheckBoxTwips(chkCase_);
 
-    ui::PlaceTwips(txtFind_, kMargin, kMargin, kFindWidth, kFindHeight);
-    const int findRight = kMargin + kFindWidth;
     const int firstRow = kMargin + kFindHeight + kMargin;
     const int secondRow = firstRow + hex.height + kGap;
     const int thirdRow = secondRow + image.height + kGap;
     const int secondColumn = kMargin + hex.width + kMargin;
+    // Captions wider than designed (a substitute font) widen the search box,
+    // and the window with it, so that the second column of boxes keeps a gap
+    // before the buttons.
+    const int secondColumnRight = secondColumn + std::max(judgment.width, lines.width);
+    const int findWidth = std::max(kFindWidth, secondColumnRight + kGap + ui::kDialogButtonWidth - kMargin);
+    const int findRight = kMargin + findWidth;
+
+    ui::PlaceTwips(txtFind_, kMargin, kMargin, findWidth, kFindHeight);
     ui::PlaceTwips(chkHex_, kMargin, firstRow, hex.width, hex.height);
     ui::PlaceTwips(chkJudgment_, secondColumn, firstRow, judgment.width, judgment.height);
     ui::PlaceTwips(chkImage_, kMargin, secondRow, image.width, image.height);
@@ -163,9 +167,9 @@ void frmFind::PlaceControls()
     ui::PlaceTwips(cmdCancel_, buttonLeft, cancelTop, ui::kDialogButtonWidth, ui::kDialogButtonHeight);
 
     // The client area ends a margin right of the search box and a gap below
-    // Cancel; check boxes drawn taller than designed push it down.
-    const int bottom = std::max(cancelTop + ui::kDialogButtonHeight, thirdRow + matchCase.height);
-    setFixedSize(platform::TwipsToPixels(findRight + kMargin), platform::TwipsToPixels(bottom + kGap));
+    // Cancel; the last row of boxes ends just inside it.
+    const int bottom = std::max(cancelTop + ui::kDialogButtonHeight + kGap, thirdRow + matchCase.height);
+    setFixedSize(platform::TwipsToPixels(findRight + kMargin), platform::TwipsToPixels(bottom));
 }
 
 void frmFind::PlaceWindow()

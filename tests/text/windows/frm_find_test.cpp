@@ -4,6 +4,7 @@
 #include "app/main_window/search_form.h"
 #include "core/settings_keys.h"
 #include "platform/resources.h"
+#include "platform/window_appearance.h"
 #include "text/windows/frm_find.h"
 #include "ui/button/button.h"
 
@@ -117,25 +118,37 @@ protected:
 
 TEST_F(SearchWindow, HasTheDesignedLayout)
 {
-    // The client area ends 300 twips right of the search box and 150 below Cancel.
-    EXPECT_EQ(find->size(), QSize(347, 133));
-    EXPECT_EQ(find->txtFind()->geometry(), QRect(20, 20, 307, 21));
-    EXPECT_EQ(find->cmdFind()->geometry(), QRect(247, 61, 80, 26));
-    EXPECT_EQ(find->cmdCancel()->geometry(), QRect(247, 97, 80, 26));
-    EXPECT_EQ(find->chkHex()->pos(), QPoint(20, 61));
-    EXPECT_EQ(find->chkImage()->x(), 20);
-    EXPECT_EQ(find->chkImage()->y(), find->chkHex()->geometry().bottom() + 1 + 10);
-    EXPECT_EQ(find->chkJudgment()->x(), find->chkHex()->geometry().right() + 1 + 20);
-    EXPECT_EQ(find->chkLines()->pos(), QPoint(find->chkJudgment()->x(), find->chkImage()->y()));
-    EXPECT_EQ(find->chkCase()->pos(), QPoint(20, find->chkImage()->geometry().bottom() + 1 + 10));
-    // Nothing overlaps the buttons, and every box shows its whole caption.
+    const QRect text = find->txtFind()->geometry();
+    const QRect hex = find->chkHex()->geometry();
+    const QRect image = find->chkImage()->geometry();
+    // 300 twips (20 pixels) around the search box, 4605 x 315 twips at the
+    // least: wider only when the captions of the boxes need more room.
+    EXPECT_EQ(text.topLeft(), QPoint(20, 20));
+    EXPECT_EQ(text.height(), 21);
+    EXPECT_GE(text.width(), 307);
+    EXPECT_EQ(find->width(), text.right() + 1 + 20);
+    // Boxes in rows 20 pixels under the search box and 10 apart; the second
+    // column 20 right of the first.
+    EXPECT_EQ(hex.topLeft(), QPoint(20, text.bottom() + 1 + 20));
+    EXPECT_EQ(image.topLeft(), QPoint(20, hex.bottom() + 1 + 10));
+    EXPECT_EQ(find->chkJudgment()->pos(), QPoint(hex.right() + 1 + 20, hex.top()));
+    EXPECT_EQ(find->chkLines()->pos(), QPoint(find->chkJudgment()->x(), image.top()));
+    EXPECT_EQ(find->chkCase()->pos(), QPoint(20, image.bottom() + 1 + 10));
+    // Find and Cancel, 1200 x 390 twips, end with the search box; the client
+    // area ends 150 twips below Cancel.
+    EXPECT_EQ(find->cmdFind()->geometry(), QRect(text.right() + 1 - 80, hex.top(), 80, 26));
+    EXPECT_EQ(find->cmdCancel()->geometry(), QRect(text.right() + 1 - 80, hex.top() + 26 + 10, 80, 26));
+    EXPECT_EQ(find->height(), find->cmdCancel()->geometry().bottom() + 1 + 10);
+    // Every box shows its whole caption and stays clear of the buttons.
     for (const QCheckBox* box :
          {find->chkHex(), find->chkJudgment(), find->chkImage(), find->chkLines(), find->chkCase()}) {
-        EXPECT_LT(box->geometry().right(), find->cmdFind()->x()) << box->text().toStdString();
-        EXPECT_GE(box->width(), box->sizeHint().width());
-        EXPECT_LE(box->geometry().bottom(), find->height());
+        EXPECT_EQ(box->height(), 17) << box->text().toStdString();
+        EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
+        EXPECT_LE(box->geometry().right() + 1 + 10, find->cmdFind()->x()) << box->text().toStdString();
+        EXPECT_LE(box->geometry().bottom(), find->height()) << box->text().toStdString();
     }
-    EXPECT_EQ(find->txtFind()->font().family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(platform::GetWindowFont(find->txtFind()).faceName, "Verdana");
+    EXPECT_EQ(platform::GetWindowFont(find->txtFind()).pointSize, 9.0);
     EXPECT_EQ(find->txtFind()->textMargins().left(), 2);
     EXPECT_EQ(find->txtFind()->textMargins().right(), 2);
 }
