@@ -20,4 +20,13 @@ bool WindowLook::AnswerSharedMessage(platform::WindowHandle window, platform::Me
     }
 }
 
+void WindowLook::AnswerFixedWindowMessage(platform::WindowHandle window, platform::MessageId uMsg,
+                                          platform::WParam wParam)
+{
+    if (uMsg == platform::WM_PAINT)
+        TileBackground(window);
+    else
+        AnswerSharedMessage(window, uMsg, wParam);
+}
+
 } // namespace quenlark::ui

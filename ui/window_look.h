@@ -51,6 +51,13 @@ public:
     // again) and on WM_PRINTCLIENT (its image into the context passed). True
     // when `uMsg` was one of the two.
     bool AnswerSharedMessage(platform::WindowHandle window, platform::MessageId uMsg, platform::WParam wParam);
+
+    // A fixed window without a size grip hooks these three and answers them
+    // here: the background tiled after each paint, the shared handling of the
+    // other two.
+    static constexpr platform::MessageId kFixedWindowMessages[] = {platform::WM_PAINT, platform::WM_SYSCOLORCHANGE,
+                                                                   platform::WM_PRINTCLIENT};
+    void AnswerFixedWindowMessage(platform::WindowHandle window, platform::MessageId uMsg, platform::WParam wParam);
 };
 
 } // namespace quenlark::ui

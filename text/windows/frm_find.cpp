@@ -73,8 +73,7 @@ frmFind::frmFind(FindHost& host, ui::WindowLook& look)
         setWindowIcon(main->windowIcon());
         setWindowTitle(main->windowTitle());
     }
-    for (const platform::MessageId message :
-         {platform::WM_PAINT, platform::WM_SYSCOLORCHANGE, platform::WM_PRINTCLIENT})
+    for (const platform::MessageId message : ui::WindowLook::kFixedWindowMessages)
         hook_.AddMsg(message, false);
     hook_.Subclass(this, *this);
     look_.SetTextMargins(txtFind_);
@@ -327,10 +326,7 @@ void frmFind::keyPressEvent(QKeyEvent* event)
 void frmFind::After(platform::LResult&, platform::WindowHandle hWnd, platform::MessageId uMsg,
                     platform::WParam wParam, platform::LParam)
 {
-    if (uMsg == platform::WM_PAINT)
-        look_.TileBackground(hWnd);
-    else
-        look_.AnswerSharedMessage(hWnd, uMsg, wParam);
+    look_.AnswerFixedWindowMessage(hWnd, uMsg, wParam);
 }
 
 } // namespace quenlark
