@@ -9,6 +9,7 @@
 #include "ui/button/button.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -69,6 +70,7 @@ struct Message {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::TextFormat format = Qt::AutoText;
+    bool hourglass = false; // the hourglass pointer while the box is shown
 };
 
 class SearchWindow : public HeadlessWindowTest {
@@ -95,7 +97,8 @@ protected:
         ExpectModal([&](QWidget* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
             ASSERT_NE(box, nullptr);
-            message = Message{box->windowTitle(), box->text(), box->icon(), box->textFormat()};
+            message = Message{box->windowTitle(), box->text(), box->icon(), box->textFormat(),
+                              QGuiApplication::overrideCursor() != nullptr};
             box->accept();
         });
         emit find->cmdFind()->Click();
@@ -216,6 +219,7 @@ TEST_F(SearchWindow, AStringFoundNowhereIsReportedAndCanBeEditedAgain)
     EXPECT_EQ(message.text, QStringLiteral("'<b>qzxv</b>'\nCould not be found."));
     EXPECT_EQ(message.icon, QMessageBox::Information);
     EXPECT_EQ(message.format, Qt::PlainText); // what was typed is shown as typed
+    EXPECT_FALSE(message.hourglass);
     EXPECT_EQ(find->cmdFind()->Caption(), QStringLiteral("&Find"));
     EXPECT_TRUE(find->txtFind()->isEnabled());
     EXPECT_EQ(find->focusWidget(), find->txtFind());
@@ -244,10 +248,12 @@ TEST_F(SearchWindow, AStringFoundOnceIsShownThenTheSearchRunsOutAndStartsAgain)
     EXPECT_EQ(find->cmdFind()->Caption(), QStringLiteral("&Find Next"));
     EXPECT_FALSE(find->txtFind()->isEnabled());
     EXPECT_EQ(Toolbar(), kFinderOpen);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr); // the hourglass is gone
 
     const Message message = PressFindExpectingMessage();
     EXPECT_EQ(message.text, QStringLiteral("All hexagrams searched."));
     EXPECT_EQ(message.title, QStringLiteral("Find Text"));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(find->cmdFind()->Caption(), QStringLiteral("&Find"));
     EXPECT_TRUE(find->txtFind()->isEnabled());
     // The hexagram found stays on display.
