@@ -51,7 +51,7 @@ MessageResult ShowMessageBox(WindowHandle owner, std::string_view text, std::str
     QString caption = detail::ToQString(title);
     if (caption.isEmpty())
         caption = QGuiApplication::applicationDisplayName();
-    // CR LF is one line break, as on the platform the texts were written for.
+    // A CR LF in a text is one line break.
     QString body = detail::ToQString(text);
     body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(QtIcon(icon), caption, body, QMessageBox::NoButton, owner);

@@ -39,23 +39,55 @@ char32_t FoldCase(char32_t codePoint)
     return static_cast<char32_t>(static_cast<std::int32_t>(codePoint) + run.offset);
 }
 
+namespace {
+
+// Unit `at` of FoldCase(text), without folding the rest. A surrogate pair
+// folds as the code point it encodes; a lone surrogate stays.
+char16_t FoldedUnitAt(std::u16string_view text, std::size_t at)
+{
+    const char16_t unit = text[at];
+    if (unit < 0x80)
+        return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + 32) : unit;
+    const bool pairStart = IsHighSurrogate(unit) && at + 1 < text.size() && IsLowSurrogate(text[at + 1]);
+    const bool pairEnd = IsLowSurrogate(unit) && at > 0 && IsHighSurrogate(text[at - 1]);
+    if (!pairStart && !pairEnd)
+        return IsHighSurrogate(unit) || IsLowSurrogate(unit) ? unit
+                                                             : static_cast<char16_t>(FoldCase(char32_t{unit}));
+    const std::size_t high = pairStart ? at : at - 1;
+    const char32_t codePoint = 0x10000 + ((char32_t{text[high]} - 0xD800) << 10) + (char32_t{text[high + 1]} - 0xDC00);
+    const char32_t folded = FoldCase(codePoint) - 0x10000;
+    return static_cast<char16_t>(pairStart ? 0xD800 + (folded >> 10) : 0xDC00 + (folded & 0x3FF));
+}
+
+} // namespace
+
 std::u16string FoldCase(std::u16string_view text)
 {
-    std::u16string folded(text);
-    for (std::size_t i = 0; i < folded.size(); ++i) {
-        const char16_t unit = folded[i];
-        if (IsHighSurrogate(unit) && i + 1 < folded.size() && IsLowSurrogate(folded[i + 1])) {
-            const char32_t codePoint = 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10)
-                                       + (static_cast<char32_t>(folded[i + 1]) - 0xDC00);
-            const char32_t result = FoldCase(codePoint) - 0x10000;
-            folded[i] = static_cast<char16_t>(0xD800 + (result >> 10));
-            folded[i + 1] = static_cast<char16_t>(0xDC00 + (result & 0x3FF));
-            ++i;
-        } else if (!IsHighSurrogate(unit) && !IsLowSurrogate(unit)) {
-            folded[i] = static_cast<char16_t>(FoldCase(static_cast<char32_t>(unit)));
-        }
-    }
+    std::u16string folded(text.size(), u'\0');
+    for (std::size_t at = 0; at < text.size(); ++at)
+        folded[at] = FoldedUnitAt(text, at);
     return folded;
+}
+
+std::size_t FindFolded(std::u16string_view text, std::u16string_view folded, std::size_t from)
+{
+    if (folded.empty() || text.size() < folded.size())
+        return std::u16string_view::npos;
+    // Folds as it compares, so that a search allocates nothing. An ASCII
+    // letter is told from the rest of ASCII by its case bit alone.
+    const char16_t first = folded[0];
+    const bool asciiLetter = first >= u'a' && first <= u'z';
+    for (std::size_t at = from; at <= text.size() - folded.size(); ++at) {
+        const char16_t unit = text[at];
+        if (asciiLetter && unit < 0x80 ? (unit | 0x20) != first : FoldedUnitAt(text, at) != first)
+            continue;
+        std::size_t matched = 1;
+        while (matched < folded.size() && FoldedUnitAt(text, at + matched) == folded[matched])
+            ++matched;
+        if (matched == folded.size())
+            return at;
+    }
+    return std::u16string_view::npos;
 }
 
 } // namespace quenlark

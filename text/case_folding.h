@@ -14,4 +14,8 @@ char32_t FoldCase(char32_t codePoint);
 // Lone surrogates stay as they are.
 std::u16string FoldCase(std::u16string_view text);
 
+// The first place at or after `from` where FoldCase(text) holds `folded` (a
+// text already folded), or npos.
+std::size_t FindFolded(std::u16string_view text, std::u16string_view folded, std::size_t from);
+
 } // namespace quenlark

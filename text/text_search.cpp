@@ -45,13 +45,8 @@ int FindInSection(std::u16string_view section, std::u16string_view what, int sta
     const std::size_t from = static_cast<std::size_t>(std::max(start, 1) - 1);
     if (what.empty() || from >= section.size())
         return 0;
-    std::size_t at = std::u16string_view::npos;
-    if (letterCase == LetterCase::Match) {
-        at = section.find(what, from);
-    } else {
-        const std::u16string foldedSection = FoldCase(section);
-        at = std::u16string_view(foldedSection).find(FoldCase(what), from);
-    }
+    const std::size_t at
+        = letterCase == LetterCase::Match ? section.find(what, from) : FindFolded(section, FoldCase(what), from);
     return at == std::u16string_view::npos ? 0 : static_cast<int>(at) + 1;
 }
 

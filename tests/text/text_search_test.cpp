@@ -83,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         InSectionCase{"BeyondAsciiIgnored", u"the t\u00EAte", u"T\u00CATE", 1, LetterCase::Ignore, 5},
         InSectionCase{"BeyondAsciiMatched", u"the t\u00EAte", u"T\u00CATE", 1, LetterCase::Match, 0},
         InSectionCase{"KelvinSignFoldsToK", u"a kite", u"\u212Aite", 1, LetterCase::Ignore, 3},
+        InSectionCase{"PairsFoldAsOneLetter", u"x\U00010428y", u"\U00010400Y", 1, LetterCase::Ignore, 2},
         InSectionCase{"AcrossALineEnd", u"one\r\ntwo", u"e\r\nt", 1, LetterCase::Match, 3},
         InSectionCase{"BlanksCount", u"a  b", u"  ", 1, LetterCase::Match, 2},
         InSectionCase{"EmptyTextOccursNowhere", u"abc", u"", 1, LetterCase::Ignore, 0},
