@@ -51,7 +51,12 @@ MessageResult ShowMessageBox(WindowHandle owner, std::string_view text, std::str
     QString caption = detail::ToQString(title);
     if (caption.isEmpty())
         caption = QGuiApplication::applicationDisplayName();
-    QMessageBox box(QtIcon(icon), caption, detail::ToQString(text), QMessageBox::NoButton, owner);
+    // A CR LF in a text is one line break.
+    QString body = detail::ToQString(text);
+    body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(QtIcon(icon), caption, body, QMessageBox::NoButton, owner);
+    // A text may quote what the user typed, which is never markup.
+    box.setTextFormat(Qt::PlainText);
     const std::vector<Choice> choices = ChoicesOf(buttons);
     for (const Choice& choice : choices)
         box.addButton(choice.button);

@@ -46,7 +46,8 @@ void WindowLook::AnswerResizableMessage(platform::WindowHandle window, platform:
     }
 }
 
-void WindowLook::AnswerDialogMessage(platform::WindowHandle window, platform::MessageId uMsg, platform::WParam wParam)
+void WindowLook::AnswerFixedWindowMessage(platform::WindowHandle window, platform::MessageId uMsg,
+                                          platform::WParam wParam)
 {
     if (uMsg == platform::WM_PAINT)
         TileBackground(window);

@@ -64,9 +64,12 @@ public:
                                 const platform::MinMaxInfo& limits, platform::MessageId uMsg, platform::WParam wParam,
                                 platform::LParam lParam, platform::LResult& lReturn);
 
-    // A dialog without a size grip hooks WM_PAINT as well: its paint ends
-    // with the tiled background; the other two are answered as above.
-    void AnswerDialogMessage(platform::WindowHandle window, platform::MessageId uMsg, platform::WParam wParam);
+    // A fixed window without a size grip hooks these three and answers them
+    // here: the background tiled after each paint, the shared handling of the
+    // other two.
+    static constexpr platform::MessageId kFixedWindowMessages[] = {platform::WM_PAINT, platform::WM_SYSCOLORCHANGE,
+                                                                   platform::WM_PRINTCLIENT};
+    void AnswerFixedWindowMessage(platform::WindowHandle window, platform::MessageId uMsg, platform::WParam wParam);
 };
 
 } // namespace quenlark::ui

@@ -90,8 +90,8 @@ void frmMain::PlaceWindow()
     const WindowPosition stored = ReadWindowPosition(
         context_.store, keys::kSectionApp,
         WindowPosition{static_cast<float>(centred.left), static_cast<float>(centred.top)});
-    const WindowTwips wanted{StoredTwips(stored.left, centred.left), StoredTwips(stored.top, centred.top), outerWidth,
-                             outerHeight};
+    const WindowTwips wanted{StoredTwips(stored.left, centred.left), StoredTwips(stored.top, centred.top),
+                             outerWidth, outerHeight};
     const WindowTwips inside = ClampToWorkArea(wanted, context_.workArea);
     move(platform::TwipsToPixels(inside.left), platform::TwipsToPixels(inside.top));
     resize(client.width, client.height);

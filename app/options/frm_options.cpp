@@ -117,8 +117,7 @@ void frmOptions::CreateControls()
 
 void frmOptions::HookMessages()
 {
-    for (const platform::MessageId message :
-         {platform::WM_PAINT, platform::WM_SYSCOLORCHANGE, platform::WM_PRINTCLIENT})
+    for (const platform::MessageId message : ui::WindowLook::kFixedWindowMessages)
         hook_.AddMsg(message, false);
     hook_.Subclass(this, *this);
 }
@@ -307,7 +306,7 @@ void frmOptions::keyPressEvent(QKeyEvent* event)
 void frmOptions::After(platform::LResult&, platform::WindowHandle hWnd, platform::MessageId uMsg,
                        platform::WParam wParam, platform::LParam)
 {
-    look_.AnswerDialogMessage(hWnd, uMsg, wParam);
+    look_.AnswerFixedWindowMessage(hWnd, uMsg, wParam);
 }
 
 } // namespace quenlark

@@ -6,6 +6,7 @@
 #include "app/logic/platform_choice.h"
 #include "app/main_window/frm_main.h"
 #include "app/options/options_form.h"
+#include "app/main_window/search_form.h"
 #include "app/startup/run_context.h"
 #include "platform/display.h"
 #include "platform/message_box.h"
@@ -81,6 +82,7 @@ int Main(int argc, char* argv[])
         switch (role) {
         case FormRole::Look: return frmMain::MakeLookForm(role, owner);
         case FormRole::Options: return MakeOptionsForm(owner);
+        case FormRole::Find: return MakeSearchForm(owner);
         default: return frmMain::MakeSavedReadingsForm(role, owner);
         }
     };

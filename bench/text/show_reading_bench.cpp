@@ -2,9 +2,8 @@
 // title, table and ruler marks, the texts loaded and section 1 shown, the
 // text panel and the toolbar set. Target: at most 3 ms.
 
-#include "app/main_window/frm_main.h"
+#include "bench/text/loaded_main_window.h"
 #include "tests/fakes/cast_reading.h"
-#include "tests/fakes/memory_run.h"
 
 #include <QCoreApplication>
 
@@ -14,16 +13,10 @@ namespace {
 
 using namespace quenlark;
 
-// The main window as the program loads it, without fades, holding a reading
-// with two moving lines: hexagram 41 turning into 42.
-struct LoadedWindow : testing_support::MemoryRun {
-    LoadedWindow()
-    {
-        window.Load();
-        window.CurrentReading() = testing_support::CastReading({7, 9, 8, 8, 6, 7});
-    }
-
-    frmMain window{context};
+// The loaded main window holding a reading with two moving lines: hexagram 41
+// turning into 42.
+struct LoadedWindow : bench::LoadedMainWindow {
+    LoadedWindow() { window.CurrentReading() = testing_support::CastReading({7, 9, 8, 8, 6, 7}); }
 };
 
 void ShowReadingSixLines(benchmark::State& state)

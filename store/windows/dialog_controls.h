@@ -1,28 +1,16 @@
 #pragma once
 
-#include <QString>
-
-class QWidget;
-
-namespace quenlark::ui {
-class cButton;
-}
+// The dialog buttons and twip placing are shared by every window; the
+// saved-readings windows know them by these names.
+#include "ui/button/dialog_controls.h"
 
 namespace quenlark {
 
-// The buttons of the comment dialog and the saved-readings window all look
-// alike: 1200 x 390 twips, a raised face in the dialog grey, black captions
-// in Tahoma 9, the arrow pointer.
-inline constexpr int kDialogButtonWidth = 1200;
-inline constexpr int kDialogButtonHeight = 390;
-ui::cButton* MakeDialogButton(QWidget* parent, const QString& caption);
-
-// Places a control by its left, top, width and height in twips; a negative
-// size, which a window squeezed to nothing would ask for, becomes 0.
-void PlaceTwips(QWidget* control, int left, int top, int width, int height);
-
-// The window's client size in twips.
-int ClientWidthTwips(const QWidget* window);
-int ClientHeightTwips(const QWidget* window);
+using ui::ClientHeightTwips;
+using ui::ClientWidthTwips;
+using ui::kDialogButtonHeight;
+using ui::kDialogButtonWidth;
+using ui::MakeDialogButton;
+using ui::PlaceTwips;
 
 } // namespace quenlark

@@ -42,8 +42,7 @@ frmComment::frmComment(QWidget* mainWindow, ui::WindowLook& look)
 
     if (main_ != nullptr)
         setWindowIcon(main_->windowIcon());
-    for (const platform::MessageId message :
-         {platform::WM_PAINT, platform::WM_SYSCOLORCHANGE, platform::WM_PRINTCLIENT})
+    for (const platform::MessageId message : ui::WindowLook::kFixedWindowMessages)
         hook_.AddMsg(message, false);
     hook_.Subclass(this, *this);
     look_.SetTextMargins(txtComment_);
@@ -155,7 +154,7 @@ void frmComment::keyPressEvent(QKeyEvent* event)
 void frmComment::After(platform::LResult&, platform::WindowHandle hWnd, platform::MessageId uMsg,
                        platform::WParam wParam, platform::LParam)
 {
-    look_.AnswerDialogMessage(hWnd, uMsg, wParam);
+    look_.AnswerFixedWindowMessage(hWnd, uMsg, wParam);
 }
 
 } // namespace quenlark

@@ -1,29 +1,29 @@
-#include "store/windows/dialog_controls.h"
+#include "ui/button/dialog_controls.h"
 
 #include "platform/geometry.h"
 #include "ui/button/button.h"
 
 #include <algorithm>
 
-namespace quenlark {
+namespace quenlark::ui {
 
 namespace {
-constexpr ui::OleColor kDialogGrey = 13160660; // RGB D4 D0 C8
-constexpr ui::OleColor kBlack = 0;
+constexpr OleColor kDialogGrey = 13160660; // RGB D4 D0 C8
+constexpr OleColor kBlack = 0;
 constexpr std::int32_t kRaisedType = 3;
 } // namespace
 
-ui::cButton* MakeDialogButton(QWidget* parent, const QString& caption)
+cButton* MakeDialogButton(QWidget* parent, const QString& caption)
 {
-    auto* button = new ui::cButton(parent);
+    auto* button = new cButton(parent);
     button->DisableRefresh();
     button->SetButtonType(kRaisedType);
     button->SetBackcolor(kDialogGrey);
     button->SetBackOver(kDialogGrey);
     button->SetForeColor(kBlack);
     button->SetForeOver(kBlack);
-    button->SetMousePointer(ui::button::kPointerArrow);
-    ui::button::ButtonFont font;
+    button->SetMousePointer(button::kPointerArrow);
+    button::ButtonFont font;
     font.name = "Tahoma";
     font.size = 9;
     button->SetFont(font);
@@ -42,4 +42,4 @@ void PlaceTwips(QWidget* control, int left, int top, int width, int height)
 int ClientWidthTwips(const QWidget* window) { return platform::PixelsToTwips(window->width()); }
 int ClientHeightTwips(const QWidget* window) { return platform::PixelsToTwips(window->height()); }
 
-} // namespace quenlark
+} // namespace quenlark::ui
