@@ -20,4 +20,29 @@ bool WindowLook::AnswerSharedMessage(platform::WindowHandle window, platform::Me
     }
 }
 
+bool WindowLook::AnswerSizableMessage(platform::WindowHandle window, platform::Rect& grip,
+                                      const platform::MinMaxInfo& limits, platform::MessageId uMsg,
+                                      platform::WParam wParam, platform::LParam lParam, platform::LResult& lReturn)
+{
+    switch (uMsg) {
+    case platform::WM_SIZE:
+        InvalidateSizeGrip(window, grip);
+        return true;
+    case platform::WM_PAINT:
+    case platform::WM_PAINTREQUEST:
+        TileBackground(window);
+        DrawSizeGrip(window, grip);
+        return true;
+    case platform::WM_GETMINMAXINFO:
+        if (lParam != 0)
+            *reinterpret_cast<platform::MinMaxInfo*>(lParam) = limits;
+        return true;
+    case platform::WM_NCHITTEST:
+        HitTestSizeGrip(window, grip, lParam, lReturn);
+        return true;
+    default:
+        return AnswerSharedMessage(window, uMsg, wParam);
+    }
+}
+
 } // namespace quenlark::ui

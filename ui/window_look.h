@@ -51,6 +51,14 @@ public:
     // again) and on WM_PRINTCLIENT (its image into the context passed). True
     // when `uMsg` was one of the two.
     bool AnswerSharedMessage(platform::WindowHandle window, platform::MessageId uMsg, platform::WParam wParam);
+
+    // What a resizable window does besides: its grip, kept in `grip`, drawn
+    // over the tiled background, hit-tested and repainted after a resize, and
+    // its size limits answered to WM_GETMINMAXINFO; then the shared messages.
+    // True when `uMsg` was one of these.
+    bool AnswerSizableMessage(platform::WindowHandle window, platform::Rect& grip, const platform::MinMaxInfo& limits,
+                              platform::MessageId uMsg, platform::WParam wParam, platform::LParam lParam,
+                              platform::LResult& lReturn);
 };
 
 } // namespace quenlark::ui

@@ -122,6 +122,7 @@ public:
 signals:
     // The window has closed and unloaded everything; the run is over.
     void Unloaded();
+    void AnswerFontChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

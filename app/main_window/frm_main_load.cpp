@@ -142,6 +142,7 @@ void frmMain::SetAnswerFont(const AnswerFont& font)
 {
     answerFont_ = font;
     ApplyAnswerFont();
+    emit AnswerFontChanged();
 }
 
 void frmMain::ApplyAnswerFont()

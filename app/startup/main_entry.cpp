@@ -5,6 +5,7 @@
 #include "app/logic/display_checks.h"
 #include "app/logic/platform_choice.h"
 #include "app/main_window/frm_main.h"
+#include "app/main_window/help_form.h"
 #include "app/startup/run_context.h"
 #include "platform/display.h"
 #include "platform/message_box.h"
@@ -76,6 +77,8 @@ int Main(int argc, char* argv[])
                        options,      background, effects};
     // The secondary windows, asked for in the order the main window loads them.
     const FormFactory forms = [](FormRole role, frmMain& owner) {
+        if (role == FormRole::Help)
+            return MakeHelpForm(owner);
         return frmMain::MakeSavedReadingsForm(role, owner);
     };
     frmMain main(context, forms);

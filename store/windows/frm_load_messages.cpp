@@ -39,26 +39,7 @@ void frmLoad::Layout()
 void frmLoad::After(platform::LResult& lReturn, platform::WindowHandle hWnd, platform::MessageId uMsg,
                     platform::WParam wParam, platform::LParam lParam)
 {
-    switch (uMsg) {
-    case platform::WM_SIZE:
-        look_.InvalidateSizeGrip(hWnd, grip_);
-        break;
-    case platform::WM_PAINT:
-    case platform::WM_PAINTREQUEST:
-        look_.TileBackground(hWnd);
-        look_.DrawSizeGrip(hWnd, grip_);
-        break;
-    case platform::WM_GETMINMAXINFO:
-        if (lParam != 0)
-            *reinterpret_cast<platform::MinMaxInfo*>(lParam) = limits_;
-        break;
-    case platform::WM_NCHITTEST:
-        look_.HitTestSizeGrip(hWnd, grip_, lParam, lReturn);
-        break;
-    default:
-        look_.AnswerSharedMessage(hWnd, uMsg, wParam);
-        break;
-    }
+    look_.AnswerSizableMessage(hWnd, grip_, limits_, uMsg, wParam, lParam, lReturn);
 }
 
 } // namespace quenlark

@@ -1,0 +1,69 @@
+#include "tests/app/window/main_window_rig.h"
+#include "tests/support/headless_session.h"
+
+#include "app/help/frm_help.h"
+#include "app/main_window/help_form.h"
+#include "platform/window_appearance.h"
+#include "ui/button/button.h"
+
+#include <QPlainTextEdit>
+
+namespace quenlark::testing {
+namespace {
+
+using HelpCommand = HeadlessWindowTest;
+
+FormFactory HelpOnly()
+{
+    return [](FormRole role, frmMain& main) {
+        return role == FormRole::Help ? MakeHelpForm(main) : std::unique_ptr<SecondaryForm>();
+    };
+}
+
+frmHelp& HelpWindowOf(frmMain& main)
+{
+    auto* help = qobject_cast<frmHelp*>(main.Form(FormRole::Help)->Window());
+    EXPECT_NE(help, nullptr);
+    return *help;
+}
+
+TEST_F(HelpCommand, TheHelpButtonOpensTheHelpWindowLoadedHiddenWithTheMainWindow)
+{
+    MainWindowRig rig;
+    frmMain& main = rig.Load(HelpOnly());
+    frmHelp& help = HelpWindowOf(main);
+    EXPECT_FALSE(help.isVisible());
+    EXPECT_EQ(help.txtHelp()->document()->isEmpty(), true);
+
+    emit main.cmdTlb(static_cast<int>(ToolbarCommand::Help))->Click();
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_EQ(help.windowTitle(), main.windowTitle());
+    EXPECT_TRUE(help.cmdHelp(kWelcomePage)->Value());
+    EXPECT_FALSE(help.txtHelp()->document()->isEmpty());
+    EXPECT_EQ(help.SizeLimits().minTrackSize.x, platform::GetWindowRect(&main).Width());
+}
+
+TEST_F(HelpCommand, TheHelpTextFollowsTheAnswerFont)
+{
+    MainWindowRig rig;
+    rig.Put("App", "FontName", "DejaVu Serif");
+    frmMain& main = rig.Load(HelpOnly());
+    frmHelp& help = HelpWindowOf(main);
+    EXPECT_EQ(platform::GetWindowFont(help.txtHelp()).faceName, "DejaVu Serif");
+
+    AnswerFont chosen;
+    chosen.name = "DejaVu Sans Mono";
+    chosen.size = 13.5;
+    chosen.italic = true;
+    chosen.color = 0x336699;
+    main.SetAnswerFont(chosen);
+    const platform::WindowFont font = platform::GetWindowFont(help.txtHelp());
+    EXPECT_EQ(font.faceName, "DejaVu Sans Mono");
+    EXPECT_EQ(font.pointSize, 13.5);
+    EXPECT_TRUE(font.italic);
+    EXPECT_EQ(platform::GetWindowTextColor(help.txtHelp()), platform::ColorRef{0x336699});
+    EXPECT_EQ(platform::GetWindowBackColor(help.txtHelp()), platform::GetWindowBackColor(main.txtAnswer()));
+}
+
+} // namespace
+} // namespace quenlark::testing
