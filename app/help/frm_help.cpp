@@ -145,7 +145,8 @@ void frmHelp::HookMessages()
 
 void frmHelp::PrepareButtons()
 {
-    const ui::OleColor hoverFace = ui::ShiftColor(ui::ResolveColor(ui::SystemColor(platform::COLOR_BTNFACE)), kHoverShift);
+    const ui::OleColor face = ui::ResolveColor(ui::SystemColor(platform::COLOR_BTNFACE));
+    const ui::OleColor hoverFace = ui::ShiftColor(face, kHoverShift);
     for (ui::cButton* button : cmdHelp_) {
         button->SetBackOver(hoverFace);
         button->Refresh();
@@ -157,6 +158,8 @@ void frmHelp::TakeAnswerBoxLook()
     if (answerBox_ == nullptr)
         return;
     platform::SetWindowFont(txtHelp_, platform::GetWindowFont(answerBox_));
+    // The report's tabs line its values up as they would in an edit control.
+    platform::SetEditTabStops(txtHelp_);
     platform::SetWindowBackColor(txtHelp_, platform::GetWindowBackColor(answerBox_));
     platform::SetWindowTextColor(txtHelp_, platform::GetWindowTextColor(answerBox_));
 }
@@ -167,7 +170,8 @@ void frmHelp::ShowMe()
     setWindowTitle(savedCaption_);
     StoreSizeLimits();
     ButtonClick(kWelcomePage);
-    look_.ShowFaded(this, main_, nullptr, kShowMs);
+    // The text has the keys, so they scroll it at once.
+    look_.ShowFaded(this, main_, txtHelp_, kShowMs);
 }
 
 void frmHelp::HideMe()

@@ -14,6 +14,12 @@
 #include <QLocale>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <ostream>
+#include <set>
 
 namespace quenlark::testing {
 namespace {
@@ -50,6 +56,8 @@ struct PageCase {
     int index;
     const char* resource;
 };
+
+void PrintTo(const PageCase& c, std::ostream* out) { *out << c.name; }
 
 class HelpPage : public HelpWindow, public ::testing::WithParamInterface<PageCase> {};
 
@@ -113,6 +121,8 @@ struct LocaleCase {
     QChar separator;
 };
 
+void PrintTo(const LocaleCase& c, std::ostream* out) { *out << c.name; }
+
 class ContactPage : public HelpWindow, public ::testing::WithParamInterface<LocaleCase> {
 protected:
     void SetUp() override { QLocale::setDefault(QLocale(GetParam().language, GetParam().territory)); }
@@ -165,6 +175,26 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"German", QLocale::German, QLocale::Germany, QLatin1Char('.')},
                       LocaleCase{"English", QLocale::English, QLocale::UnitedStates, QLatin1Char(',')}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HelpWindow, TheReportsValuesLineUpWhateverTheFont)
+{
+    help.ShowMe();
+    for (const double points : {9.75, 16.0}) {
+        platform::SetWindowFont(rig.answer, {"DejaVu Sans", points});
+        help.TakeAnswerBoxLook();
+        rig.Click(kContactPage);
+        std::set<int> valueLefts;
+        for (QTextBlock block = help.txtHelp()->document()->begin(); block.isValid(); block = block.next()) {
+            const int tab = block.text().indexOf(QLatin1Char('\t'));
+            if (tab < 0)
+                continue;
+            QTextCursor cursor(block);
+            cursor.setPosition(block.position() + tab + 1);
+            valueLefts.insert(help.txtHelp()->cursorRect(cursor).left());
+        }
+        EXPECT_EQ(valueLefts.size(), 1u) << points;
+    }
+}
 
 TEST_F(HelpWindow, WinVersionNamesTheSystemOfTheRecord)
 {
@@ -356,6 +386,8 @@ struct EscapeCase {
     const char* name;
     int focus; // -1 the text box, else a button
 };
+
+void PrintTo(const EscapeCase& c, std::ostream* out) { *out << c.name; }
 
 class EscapeKey : public HelpWindow, public ::testing::WithParamInterface<EscapeCase> {};
 

@@ -4,6 +4,7 @@
 #include "app/help/frm_help.h"
 #include "app/main_window/help_form.h"
 #include "platform/window_appearance.h"
+#include "platform/window_services.h"
 #include "ui/button/button.h"
 
 #include <QPlainTextEdit>

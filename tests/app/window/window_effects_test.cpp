@@ -53,6 +53,24 @@ TEST_F(WindowEffectsTest, WithoutFadeWindowsAppearAndGoAtOnceAndNothingIsMeasure
     EXPECT_FALSE(window.isVisible());
 }
 
+TEST_F(WindowEffectsTest, AFadedWindowGivesTheFocusBackToItsControlOnceItTakesInput)
+{
+    AppOptions options;
+    WindowEffects effects(options);
+    QWidget window;
+    window.resize(200, 100);
+    auto* first = new QLineEdit(&window);
+    auto* chosen = new QLineEdit(&window);
+    effects.ShowFaded(&window, nullptr, chosen, 400);
+    EXPECT_EQ(window.focusWidget(), chosen);
+    effects.HideFaded(&window, 0);
+
+    // Without a control named, the one that had the focus keeps it.
+    effects.ShowFaded(&window, nullptr, nullptr, 400);
+    EXPECT_EQ(window.focusWidget(), chosen);
+    EXPECT_NE(window.focusWidget(), first);
+}
+
 TEST_F(WindowEffectsTest, TheFirstFadeCalibratesAndLaterOnesReuseIt)
 {
     AppOptions options;
