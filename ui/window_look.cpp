@@ -1,6 +1,7 @@
 #include "ui/window_look.h"
 
 #include "platform/device_context.h"
+#include "ui/super_class.h"
 
 namespace quenlark::ui {
 
@@ -18,6 +19,15 @@ bool WindowLook::AnswerSharedMessage(platform::WindowHandle window, platform::Me
     default:
         return false;
     }
+}
+
+void WindowLook::HookSizableWindow(cSuperClass& hook, platform::WindowHandle window, iSuperClass& owner)
+{
+    for (const platform::MessageId message :
+         {platform::WM_NCHITTEST, platform::WM_PAINT, platform::WM_SIZE, platform::WM_PAINTREQUEST,
+          platform::WM_GETMINMAXINFO, platform::WM_PRINTCLIENT, platform::WM_SYSCOLORCHANGE})
+        hook.AddMsg(message, false);
+    hook.Subclass(window, owner);
 }
 
 bool WindowLook::AnswerSizableMessage(platform::WindowHandle window, platform::Rect& grip,

@@ -12,6 +12,9 @@ class DeviceContext;
 
 namespace quenlark::ui {
 
+class cSuperClass;
+class iSuperClass;
+
 // What every window of the program shares in looks and manners: the tinted
 // background, fading in and out, the size grip of the resizable windows, the
 // image answered to WM_PRINTCLIENT, the margins of text boxes and the work
@@ -56,6 +59,9 @@ public:
     // over the tiled background, hit-tested and repainted after a resize, and
     // its size limits answered to WM_GETMINMAXINFO; then the shared messages.
     // True when `uMsg` was one of these.
+    // Hooks `window` for `owner` with the messages AnswerSizableMessage
+    // answers, each after the window's own processing.
+    static void HookSizableWindow(cSuperClass& hook, platform::WindowHandle window, iSuperClass& owner);
     bool AnswerSizableMessage(platform::WindowHandle window, platform::Rect& grip, const platform::MinMaxInfo& limits,
                               platform::MessageId uMsg, platform::WParam wParam, platform::LParam lParam,
                               platform::LResult& lReturn);

@@ -134,14 +134,7 @@ void frmHelp::StoreSizeLimits()
                              look_.WorkArea());
 }
 
-void frmHelp::HookMessages()
-{
-    for (const platform::MessageId message :
-         {platform::WM_NCHITTEST, platform::WM_PAINT, platform::WM_SIZE, platform::WM_PAINTREQUEST,
-          platform::WM_GETMINMAXINFO, platform::WM_PRINTCLIENT, platform::WM_SYSCOLORCHANGE})
-        hook_.AddMsg(message, false);
-    hook_.Subclass(this, *this);
-}
+void frmHelp::HookMessages() { ui::WindowLook::HookSizableWindow(hook_, this, *this); }
 
 void frmHelp::PrepareButtons()
 {

@@ -92,14 +92,7 @@ void frmLoad::StoreSizeLimits()
     limits_.maxTrackSize = platform::Point32{area.width, area.height};
 }
 
-void frmLoad::HookMessages()
-{
-    for (const platform::MessageId message :
-         {platform::WM_NCHITTEST, platform::WM_PAINT, platform::WM_SIZE, platform::WM_PAINTREQUEST,
-          platform::WM_GETMINMAXINFO, platform::WM_PRINTCLIENT, platform::WM_SYSCOLORCHANGE})
-        hook_.AddMsg(message, false);
-    hook_.Subclass(this, *this);
-}
+void frmLoad::HookMessages() { ui::WindowLook::HookSizableWindow(hook_, this, *this); }
 
 void frmLoad::PlaceOverMainWindow()
 {
