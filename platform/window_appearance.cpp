@@ -6,9 +6,9 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextEdit>
-#include <QPalette>
 #include <QVariant>
 #include <QWidget>
 
@@ -100,6 +100,8 @@ ColorRef GetWindowBackColor(WindowHandle window)
 
 void SetEditTabStops(WindowHandle textBox)
 {
+    if (textBox == nullptr)
+        return;
     constexpr int kCharactersPerStop = 8;
     const qreal distance = kCharactersPerStop * QFontMetricsF(textBox->font()).averageCharWidth();
     if (auto* plain = qobject_cast<QPlainTextEdit*>(textBox))

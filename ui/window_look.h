@@ -55,13 +55,13 @@ public:
     // when `uMsg` was one of the two.
     bool AnswerSharedMessage(platform::WindowHandle window, platform::MessageId uMsg, platform::WParam wParam);
 
+    // Hooks `window` for `owner` with the messages AnswerSizableMessage
+    // answers, each after the window's own processing.
+    static void HookSizableWindow(cSuperClass& hook, platform::WindowHandle window, iSuperClass& owner);
     // What a resizable window does besides: its grip, kept in `grip`, drawn
     // over the tiled background, hit-tested and repainted after a resize, and
     // its size limits answered to WM_GETMINMAXINFO; then the shared messages.
     // True when `uMsg` was one of these.
-    // Hooks `window` for `owner` with the messages AnswerSizableMessage
-    // answers, each after the window's own processing.
-    static void HookSizableWindow(cSuperClass& hook, platform::WindowHandle window, iSuperClass& owner);
     bool AnswerSizableMessage(platform::WindowHandle window, platform::Rect& grip, const platform::MinMaxInfo& limits,
                               platform::MessageId uMsg, platform::WParam wParam, platform::LParam lParam,
                               platform::LResult& lReturn);

@@ -8,6 +8,7 @@
 #include "ui/button/button.h"
 
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace quenlark::testing {
 namespace {
@@ -34,7 +35,7 @@ TEST_F(HelpCommand, TheHelpButtonOpensTheHelpWindowLoadedHiddenWithTheMainWindow
     frmMain& main = rig.Load(HelpOnly());
     frmHelp& help = HelpWindowOf(main);
     EXPECT_FALSE(help.isVisible());
-    EXPECT_EQ(help.txtHelp()->document()->isEmpty(), true);
+    EXPECT_TRUE(help.txtHelp()->document()->isEmpty());
 
     emit main.cmdTlb(static_cast<int>(ToolbarCommand::Help))->Click();
     EXPECT_TRUE(help.isVisible());

@@ -59,7 +59,7 @@ TEST_F(WindowEffectsTest, AFadedWindowGivesTheFocusBackToItsControlOnceItTakesIn
     WindowEffects effects(options);
     QWidget window;
     window.resize(200, 100);
-    auto* first = new QLineEdit(&window);
+    new QLineEdit(&window); // first in the tab order: where the focus would fall by itself
     auto* chosen = new QLineEdit(&window);
     effects.ShowFaded(&window, nullptr, chosen, 400);
     EXPECT_EQ(window.focusWidget(), chosen);
@@ -68,7 +68,6 @@ TEST_F(WindowEffectsTest, AFadedWindowGivesTheFocusBackToItsControlOnceItTakesIn
     // Without a control named, the one that had the focus keeps it.
     effects.ShowFaded(&window, nullptr, nullptr, 400);
     EXPECT_EQ(window.focusWidget(), chosen);
-    EXPECT_NE(window.focusWidget(), first);
 }
 
 TEST_F(WindowEffectsTest, TheFirstFadeCalibratesAndLaterOnesReuseIt)
