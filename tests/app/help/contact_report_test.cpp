@@ -32,11 +32,6 @@ INSTANTIATE_TEST_SUITE_P(Versions, ProgramVersionText,
                                            VersionCase{"Wider", {2, 345, 67890}, "2.345.67890"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ProgramVersion, IsTheProjectsVersion)
-{
-    EXPECT_EQ(BuildVersion(), (ProgramVersion{QUENLARK_VERSION_MAJOR, QUENLARK_VERSION_MINOR, QUENLARK_VERSION_PATCH}));
-}
-
 struct OsCase {
     const char* name;
     OsVersionRecord record;

@@ -45,6 +45,26 @@ TEST_F(HelpCommand, TheHelpButtonOpensTheHelpWindowLoadedHiddenWithTheMainWindow
     EXPECT_EQ(help.SizeLimits().minTrackSize.x, platform::GetWindowRect(&main).Width());
 }
 
+TEST_F(HelpCommand, TheContactPageReportsTheProjectsVersion)
+{
+    MainWindowRig rig;
+    frmMain& main = rig.Load(HelpOnly());
+    frmHelp& help = HelpWindowOf(main);
+    help.ShowMe();
+    emit help.cmdHelp(kContactPage)->Click();
+    const QString text = help.txtHelp()->toPlainText();
+    const QString label = QStringLiteral("  Version:   \t");
+    const qsizetype at = text.indexOf(label);
+    ASSERT_GE(at, 0) << text.toStdString();
+    const QStringList parts = text.mid(at + label.size()).section(QLatin1Char('\n'), 0, 0).split(QLatin1Char('.'));
+    ASSERT_EQ(parts.size(), 3);
+    EXPECT_EQ(parts[1].size(), 2);
+    EXPECT_EQ(parts[2].size(), 4);
+    const QString unpadded = QString::number(parts[0].toInt()) + QLatin1Char('.') + QString::number(parts[1].toInt())
+        + QLatin1Char('.') + QString::number(parts[2].toInt());
+    EXPECT_EQ(unpadded, QStringLiteral(QUENLARK_VERSION));
+}
+
 TEST_F(HelpCommand, TheHelpTextFollowsTheAnswerFont)
 {
     MainWindowRig rig;
