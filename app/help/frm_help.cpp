@@ -58,9 +58,7 @@ frmHelp::frmHelp(QWidget* mainWindow, QPlainTextEdit* answerBox, ui::WindowLook&
     platform::SetWindowFont(this, {"Tahoma", 9});
     CreateControls();
 
-    const platform::Rect outer = platform::GetWindowRect(this);
-    resize(platform::TwipsToPixels(kHelpDesignWidth) - (outer.Width() - width()),
-           platform::TwipsToPixels(kHelpDesignHeight) - (outer.Height() - height()));
+    platform::SetOuterSize(this, platform::TwipsToPixels(kHelpDesignWidth), platform::TwipsToPixels(kHelpDesignHeight));
     PlaceCentred();
 
     StoreSizeLimits();

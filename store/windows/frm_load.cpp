@@ -46,9 +46,7 @@ frmLoad::frmLoad(QWidget* mainWindow, SettingsStore& store, ui::WindowLook& look
     CreateControls();
     comment_.SetSavedReadingsWindow(this);
 
-    const platform::Rect outer = platform::GetWindowRect(this);
-    resize(platform::TwipsToPixels(kDesignWidth) - (outer.Width() - width()),
-           platform::TwipsToPixels(kDesignHeight) - (outer.Height() - height()));
+    platform::SetOuterSize(this, platform::TwipsToPixels(kDesignWidth), platform::TwipsToPixels(kDesignHeight));
 
     StoreSizeLimits();
     HookMessages();
