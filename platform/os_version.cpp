@@ -4,7 +4,9 @@
 
 #include <QSysInfo>
 
+#include <fstream>
 #include <limits>
+#include <sstream>
 
 namespace quenlark::platform {
 
@@ -25,6 +27,46 @@ std::uint32_t ReadNumber(std::string_view text, std::size_t& pos)
     return any ? static_cast<std::uint32_t>(value) : 0;
 }
 
+std::string_view Trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+// An os-release value is written as a shell would read it: quoted in double
+// quotes (where a backslash escapes the next character) or single quotes, or bare.
+std::string ShellValue(std::string_view raw)
+{
+    std::string value;
+    char quote = 0;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        const char c = raw[i];
+        if (quote == 0 && (c == '"' || c == '\'')) {
+            quote = c;
+        } else if (c == quote) {
+            quote = 0;
+        } else if (c == '\\' && quote != '\'' && i + 1 < raw.size()) {
+            value += raw[++i];
+        } else {
+            value += c;
+        }
+    }
+    return value;
+}
+
+std::string ReadWholeFile(const char* path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return {};
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
 } // namespace
 
 OsVersionRecord ParseOsVersion(std::string_view kernelRelease, std::string_view distributionName)
@@ -38,14 +80,34 @@ OsVersionRecord ParseOsVersion(std::string_view kernelRelease, std::string_view 
             break;
         ++pos;
     }
-    record.servicePack = std::string(distributionName);
+    if (!kernelRelease.empty())
+        record.servicePack = std::string(kernelRelease);
+    record.distribution = std::string(distributionName);
     return record;
+}
+
+std::string OsReleasePrettyName(std::string_view osRelease)
+{
+    constexpr std::string_view kKey = "PRETTY_NAME=";
+    std::string name;
+    while (!osRelease.empty()) {
+        const auto end = osRelease.find('\n');
+        const std::string_view line = Trimmed(osRelease.substr(0, end));
+        osRelease = end == std::string_view::npos ? std::string_view() : osRelease.substr(end + 1);
+        // A later assignment wins, as it would in a shell.
+        if (line.substr(0, kKey.size()) == kKey)
+            name = ShellValue(line.substr(kKey.size()));
+    }
+    return name;
 }
 
 OsVersionRecord ReadOsVersion()
 {
-    return ParseOsVersion(detail::ToStdString(QSysInfo::kernelVersion()),
-                          detail::ToStdString(QSysInfo::prettyProductName()));
+    // /etc first, then /usr/lib, as the file's own standard has it.
+    std::string osRelease = ReadWholeFile("/etc/os-release");
+    if (osRelease.empty())
+        osRelease = ReadWholeFile("/usr/lib/os-release");
+    return ParseOsVersion(detail::ToStdString(QSysInfo::kernelVersion()), OsReleasePrettyName(osRelease));
 }
 
 } // namespace quenlark::platform

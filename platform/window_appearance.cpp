@@ -5,7 +5,10 @@
 #include "platform/qt_convert.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPalette>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QVariant>
 #include <QWidget>
 
@@ -93,6 +96,18 @@ void SetWindowBackColor(WindowHandle window, ColorRef colour)
 ColorRef GetWindowBackColor(WindowHandle window)
 {
     return window == nullptr ? 0 : detail::FromQColor(window->palette().color(QPalette::Base));
+}
+
+void SetEditTabStops(WindowHandle textBox)
+{
+    if (textBox == nullptr)
+        return;
+    constexpr int kCharactersPerStop = 8;
+    const qreal distance = kCharactersPerStop * QFontMetricsF(textBox->font()).averageCharWidth();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(textBox))
+        plain->setTabStopDistance(distance);
+    else if (auto* rich = qobject_cast<QTextEdit*>(textBox))
+        rich->setTabStopDistance(distance);
 }
 
 } // namespace quenlark::platform

@@ -29,4 +29,8 @@ ColorRef GetWindowTextColor(WindowHandle window);
 void SetWindowBackColor(WindowHandle window, ColorRef colour);
 ColorRef GetWindowBackColor(WindowHandle window);
 
+// Tab stops of a multi-line text box where an edit control has them: every
+// eight average character widths of its font. Set again after a font change.
+void SetEditTabStops(WindowHandle textBox);
+
 } // namespace quenlark::platform

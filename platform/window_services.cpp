@@ -84,6 +84,14 @@ Rect GetWindowRect(WindowHandle window)
     return Rect::FromSize(origin.x(), origin.y(), window->width(), window->height());
 }
 
+void SetOuterSize(WindowHandle window, int width, int height)
+{
+    if (window == nullptr)
+        return;
+    const Rect outer = GetWindowRect(window);
+    window->resize(width - (outer.Width() - window->width()), height - (outer.Height() - window->height()));
+}
+
 Point ClientToScreen(WindowHandle window, Point point)
 {
     if (window == nullptr)

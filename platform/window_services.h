@@ -20,6 +20,9 @@ int GetWindowAlpha(WindowHandle window);
 // The client area (origin 0, 0) and the window's frame on the screen, in pixels.
 Rect GetClientRect(WindowHandle window);
 Rect GetWindowRect(WindowHandle window);
+// Sizes a top-level window so that its frame is width x height pixels; a frame
+// not known yet (the window not shown) counts as none.
+void SetOuterSize(WindowHandle window, int width, int height);
 Point ClientToScreen(WindowHandle window, Point point);
 Point ScreenToClient(WindowHandle window, Point point);
 

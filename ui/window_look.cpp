@@ -1,6 +1,7 @@
 #include "ui/window_look.h"
 
 #include "platform/device_context.h"
+#include "ui/super_class.h"
 
 namespace quenlark::ui {
 
@@ -20,29 +21,35 @@ bool WindowLook::AnswerSharedMessage(platform::WindowHandle window, platform::Me
     }
 }
 
-void WindowLook::AnswerResizableMessage(platform::WindowHandle window, platform::Rect& grip,
+void WindowLook::HookResizableWindow(cSuperClass& hook, platform::WindowHandle window, iSuperClass& owner)
+{
+    for (const platform::MessageId message : kResizableMessages)
+        hook.AddMsg(message, false);
+    hook.Subclass(window, owner);
+}
+
+bool WindowLook::AnswerResizableMessage(platform::WindowHandle window, platform::Rect& grip,
                                         const platform::MinMaxInfo& limits, platform::MessageId uMsg,
                                         platform::WParam wParam, platform::LParam lParam, platform::LResult& lReturn)
 {
     switch (uMsg) {
     case platform::WM_SIZE:
         InvalidateSizeGrip(window, grip);
-        break;
+        return true;
     case platform::WM_PAINT:
     case platform::WM_PAINTREQUEST:
         TileBackground(window);
         DrawSizeGrip(window, grip);
-        break;
+        return true;
     case platform::WM_GETMINMAXINFO:
         if (lParam != 0)
             *reinterpret_cast<platform::MinMaxInfo*>(lParam) = limits;
-        break;
+        return true;
     case platform::WM_NCHITTEST:
         HitTestSizeGrip(window, grip, lParam, lReturn);
-        break;
+        return true;
     default:
-        AnswerSharedMessage(window, uMsg, wParam);
-        break;
+        return AnswerSharedMessage(window, uMsg, wParam);
     }
 }
 

@@ -12,6 +12,9 @@ class DeviceContext;
 
 namespace quenlark::ui {
 
+class cSuperClass;
+class iSuperClass;
+
 // What every window of the program shares in looks and manners: the tinted
 // background, fading in and out, the size grip of the resizable windows, the
 // image answered to WM_PRINTCLIENT, the margins of text boxes and the work
@@ -52,15 +55,17 @@ public:
     // when `uMsg` was one of the two.
     bool AnswerSharedMessage(platform::WindowHandle window, platform::MessageId uMsg, platform::WParam wParam);
 
-    // A resizable window with a size grip hooks these messages and answers
-    // them alike, after its own processing: the old grip painted over after a
-    // resize; the background tiled and the grip drawn (`grip` receives where)
-    // on paint; `limits` as its size limits; the grip's hit test; and the
-    // shared messages above.
+    // A resizable window with a size grip hooks these messages (all of them
+    // through HookResizableWindow) and answers them alike, after its own
+    // processing: the old grip painted over after a resize; the background
+    // tiled and the grip drawn (`grip` receives where) on paint; `limits` as its
+    // size limits; the grip's hit test; and the shared messages above. True
+    // when `uMsg` was one of these.
     static constexpr platform::MessageId kResizableMessages[] = {
         platform::WM_NCHITTEST,     platform::WM_PAINT,       platform::WM_SIZE,          platform::WM_PAINTREQUEST,
         platform::WM_GETMINMAXINFO, platform::WM_PRINTCLIENT, platform::WM_SYSCOLORCHANGE};
-    void AnswerResizableMessage(platform::WindowHandle window, platform::Rect& grip,
+    static void HookResizableWindow(cSuperClass& hook, platform::WindowHandle window, iSuperClass& owner);
+    bool AnswerResizableMessage(platform::WindowHandle window, platform::Rect& grip,
                                 const platform::MinMaxInfo& limits, platform::MessageId uMsg, platform::WParam wParam,
                                 platform::LParam lParam, platform::LResult& lReturn);
 

@@ -98,12 +98,7 @@ void frmLook::CreateControls()
     connect(lv_, &LookListView::FocusedByKeyboard, this, [this] { EnterListFromKeyboard(); });
 }
 
-void frmLook::HookMessages()
-{
-    for (const platform::MessageId message : ui::WindowLook::kResizableMessages)
-        hook_.AddMsg(message, false);
-    hook_.Subclass(this, *this);
-}
+void frmLook::HookMessages() { ui::WindowLook::HookResizableWindow(hook_, this, *this); }
 
 void frmLook::PlaceAtLoad()
 {

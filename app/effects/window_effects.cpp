@@ -7,6 +7,7 @@
 #include "ui/timer.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QThread>
 #include <QWidget>
 
@@ -57,6 +58,9 @@ void WindowEffects::ShowFaded(QWidget* window, QWidget* owner, QWidget* focus, i
 
     platform::SetWindowAlpha(window, 0);
     ShowOwned(window, owner, focus);
+    // Disabling the window takes the focus from its control; it goes back
+    // when the window takes input again.
+    const QPointer<QWidget> focused = window->focusWidget();
     platform::EnableWindow(window, false);
     platform::DoEvents();
 
@@ -78,6 +82,8 @@ void WindowEffects::ShowFaded(QWidget* window, QWidget* owner, QWidget* focus, i
 
     platform::SetWindowAlpha(window, kOpaque);
     platform::EnableWindow(window, true);
+    if (focused != nullptr)
+        focused->setFocus();
 }
 
 void WindowEffects::Calibrate(QWidget* window, std::int64_t area)

@@ -9,11 +9,12 @@ std::optional<std::string> CaptionOnEnter(bool toolTips, std::string_view tag)
     return std::string(tag);
 }
 
-std::optional<std::string> CaptionOnLeave(bool toolTips, std::string_view caption, std::string_view tag)
+std::optional<std::string> CaptionOnLeave(bool toolTips, std::string_view caption, std::string_view tag,
+                                          std::string_view restored)
 {
     if (!toolTips || caption != tag)
         return std::nullopt;
-    return std::string(kPlainCaption);
+    return std::string(restored);
 }
 
 } // namespace quenlark

@@ -13,8 +13,10 @@ inline constexpr std::string_view kPlainCaption = "Quenlark";
 // set, or nothing when the caption stays as it is.
 std::optional<std::string> CaptionOnEnter(bool toolTips, std::string_view tag);
 
-// A control that is left gives the caption back only when the caption still
-// shows its tag: another control's tip, or a caption set meanwhile, stays.
-std::optional<std::string> CaptionOnLeave(bool toolTips, std::string_view caption, std::string_view tag);
+// A control that is left gives the caption back (`restored`) only when the
+// caption still shows its tag: another control's tip, or a caption set
+// meanwhile, stays.
+std::optional<std::string> CaptionOnLeave(bool toolTips, std::string_view caption, std::string_view tag,
+                                          std::string_view restored = kPlainCaption);
 
 } // namespace quenlark

@@ -7,6 +7,7 @@
 #include "app/main_window/frm_main.h"
 #include "app/options/options_form.h"
 #include "app/main_window/search_form.h"
+#include "app/main_window/help_form.h"
 #include "app/startup/run_context.h"
 #include "platform/display.h"
 #include "platform/message_box.h"
@@ -83,6 +84,7 @@ int Main(int argc, char* argv[])
         case FormRole::Look: return frmMain::MakeLookForm(role, owner);
         case FormRole::Options: return MakeOptionsForm(owner);
         case FormRole::Find: return MakeSearchForm(owner);
+        case FormRole::Help: return MakeHelpForm(owner);
         default: return frmMain::MakeSavedReadingsForm(role, owner);
         }
     };

@@ -46,9 +46,7 @@ frmLoad::frmLoad(QWidget* mainWindow, SettingsStore& store, ui::WindowLook& look
     CreateControls();
     comment_.SetSavedReadingsWindow(this);
 
-    const platform::Rect outer = platform::GetWindowRect(this);
-    resize(platform::TwipsToPixels(kDesignWidth) - (outer.Width() - width()),
-           platform::TwipsToPixels(kDesignHeight) - (outer.Height() - height()));
+    platform::SetOuterSize(this, platform::TwipsToPixels(kDesignWidth), platform::TwipsToPixels(kDesignHeight));
 
     StoreSizeLimits();
     HookMessages();
@@ -92,12 +90,7 @@ void frmLoad::StoreSizeLimits()
     limits_.maxTrackSize = platform::Point32{area.width, area.height};
 }
 
-void frmLoad::HookMessages()
-{
-    for (const platform::MessageId message : ui::WindowLook::kResizableMessages)
-        hook_.AddMsg(message, false);
-    hook_.Subclass(this, *this);
-}
+void frmLoad::HookMessages() { ui::WindowLook::HookResizableWindow(hook_, this, *this); }
 
 void frmLoad::PlaceOverMainWindow()
 {

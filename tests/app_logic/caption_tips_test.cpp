@@ -53,5 +53,11 @@ TEST(CaptionTips, WithToolTipsOffTheCaptionNeverChanges)
     EXPECT_EQ(m.caption, "Cast a line");
 }
 
+TEST(CaptionTips, AWindowWithACaptionOfItsOwnGetsThatCaptionBack)
+{
+    EXPECT_EQ(CaptionOnLeave(true, "Read the foreword", "Read the foreword", " Quenlark"), " Quenlark");
+    EXPECT_EQ(CaptionOnLeave(true, "Read the instructions", "Read the foreword", " Quenlark"), std::nullopt);
+}
+
 } // namespace
 } // namespace quenlark

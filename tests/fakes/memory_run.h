@@ -33,7 +33,7 @@ struct MemoryRun {
     BackgroundPicture background;
     WindowEffects effects{options};
     RunContext context{store,  counter, platform::WorkArea{0, 0, 1280, 1024, 0, 0, 19200, 15360},
-                       platform::OsVersionRecord{6, 1, 0, platform::kPlatformLinux, ""},
+                       platform::OsVersionRecord{6, 1, 0, platform::kPlatformLinux, "6.1.0", ""},
                        "",     options, background, effects};
 };
 

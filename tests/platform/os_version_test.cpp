@@ -19,7 +19,7 @@ void PrintTo(const ReleaseCase& c, std::ostream* out) { *out << c.name; }
 
 class KernelRelease : public ::testing::TestWithParam<ReleaseCase> {};
 
-TEST_P(KernelRelease, GivesMajorMinorAndBuild)
+TEST_P(KernelRelease, GivesMajorMinorAndBuildAndKeepsTheWholeRelease)
 {
     const ReleaseCase& c = GetParam();
     const OsVersionRecord record = ParseOsVersion(c.release, "Debian GNU/Linux 12 (bookworm)");
@@ -27,7 +27,8 @@ TEST_P(KernelRelease, GivesMajorMinorAndBuild)
     EXPECT_EQ(record.minorVersion, c.minor);
     EXPECT_EQ(record.buildNumber, c.build);
     EXPECT_EQ(record.platformId, kPlatformLinux);
-    EXPECT_EQ(record.servicePack, "Debian GNU/Linux 12 (bookworm)");
+    EXPECT_EQ(record.servicePack, std::string(c.release));
+    EXPECT_EQ(record.distribution, "Debian GNU/Linux 12 (bookworm)");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -36,13 +37,52 @@ INSTANTIATE_TEST_SUITE_P(
                       ReleaseCase{"Ubuntu", "5.15.133-generic", 5, 15, 133},
                       ReleaseCase{"TwoNumbers", "6.8", 6, 8, 0},
                       ReleaseCase{"Suffixed", "6.9.7-arch1-1", 6, 9, 7},
-                      ReleaseCase{"Garbage", "unknown", 0, 0, 0},
-                      ReleaseCase{"Empty", "", 0, 0, 0}),
+                      ReleaseCase{"Garbage", "unknown", 0, 0, 0}),
     [](const ::testing::TestParamInfo<ReleaseCase>& info) { return std::string(info.param.name); });
+
+TEST(OsVersion, AnUnreadReleaseLeavesNoReleaseText)
+{
+    const OsVersionRecord record = ParseOsVersion("", "");
+    EXPECT_EQ(record.majorVersion, 0u);
+    EXPECT_FALSE(record.servicePack.has_value());
+    EXPECT_EQ(record.distribution, "");
+}
+
+struct OsReleaseCase {
+    const char* name;
+    const char* text;
+    const char* prettyName;
+};
+
+void PrintTo(const OsReleaseCase& c, std::ostream* out) { *out << c.name; }
+
+class OsRelease : public ::testing::TestWithParam<OsReleaseCase> {};
+
+TEST_P(OsRelease, GivesThePrettyNameAsAShellWouldReadIt)
+{
+    EXPECT_EQ(OsReleasePrettyName(GetParam().text), GetParam().prettyName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OsRelease,
+    ::testing::Values(
+        OsReleaseCase{"Debian", "PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nNAME=\"Debian GNU/Linux\"\n",
+                      "Debian GNU/Linux 12 (bookworm)"},
+        OsReleaseCase{"CrLfAndIndent", "NAME=Fedora\r\n  PRETTY_NAME=\"Fedora Linux 39\"\r\n", "Fedora Linux 39"},
+        OsReleaseCase{"SingleQuotes", "PRETTY_NAME='Arch \\Linux'", "Arch \\Linux"},
+        OsReleaseCase{"Bare", "PRETTY_NAME=Gentoo", "Gentoo"},
+        OsReleaseCase{"Escapes", "PRETTY_NAME=\"A \\\"quoted\\\" \\$name\"", "A \"quoted\" $name"},
+        OsReleaseCase{"LaterWins", "PRETTY_NAME=\"Old\"\nPRETTY_NAME=\"New\"", "New"},
+        OsReleaseCase{"CommentedOut", "# PRETTY_NAME=\"Nope\"\nNAME=Alpine\n", ""},
+        OsReleaseCase{"SimilarKey", "XPRETTY_NAME=\"Nope\"\nPRETTY_NAMES=x\n", ""},
+        OsReleaseCase{"Empty", "", ""}),
+    [](const ::testing::TestParamInfo<OsReleaseCase>& info) { return std::string(info.param.name); });
 
 TEST(OsVersion, TheRunningSystemHasAKernelVersion)
 {
-    EXPECT_GE(ReadOsVersion().majorVersion, 2u);
+    const OsVersionRecord record = ReadOsVersion();
+    EXPECT_GE(record.majorVersion, 2u);
+    EXPECT_TRUE(record.servicePack.has_value());
 }
 
 } // namespace

@@ -30,7 +30,8 @@ using testing_support::SilentCounter;
 struct MainWindow {
     explicit MainWindow(SettingsStore& store)
         : context{store, counter, platform::WorkArea{0, 0, 1280, 1024, 0, 0, 19200, 15360},
-                  platform::OsVersionRecord{6, 1, 0, platform::kPlatformLinux, ""}, "", options, background, effects}
+                  platform::OsVersionRecord{6, 1, 0, platform::kPlatformLinux, "6.1.0", ""}, "", options, background,
+                  effects}
     {
         store.Save(keys::kApp, keys::kSectionApp, keys::kFade, "False");
         store.Save(keys::kApp, keys::kSectionApp, keys::kMethod, "2");

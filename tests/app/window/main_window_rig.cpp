@@ -15,7 +15,7 @@ platform::WorkArea WorkAreaOf(int left, int top, int width, int height)
 }
 
 MainWindowRig::MainWindowRig()
-    : context{store, counter, WorkAreaOf(0, 0, 1280, 1024), platform::OsVersionRecord{6, 1, 0, platform::kPlatformLinux, ""},
+    : context{store, counter, WorkAreaOf(0, 0, 1280, 1024), platform::OsVersionRecord{6, 1, 0, platform::kPlatformLinux, "6.1.0", ""},
               "", options, background, effects}
 {
     Put(keys::kSectionApp, keys::kFade, "False");

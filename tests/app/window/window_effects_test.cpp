@@ -53,6 +53,23 @@ TEST_F(WindowEffectsTest, WithoutFadeWindowsAppearAndGoAtOnceAndNothingIsMeasure
     EXPECT_FALSE(window.isVisible());
 }
 
+TEST_F(WindowEffectsTest, AFadedWindowGivesTheFocusBackToItsControlOnceItTakesInput)
+{
+    AppOptions options;
+    WindowEffects effects(options);
+    QWidget window;
+    window.resize(200, 100);
+    new QLineEdit(&window); // first in the tab order: where the focus would fall by itself
+    auto* chosen = new QLineEdit(&window);
+    effects.ShowFaded(&window, nullptr, chosen, 400);
+    EXPECT_EQ(window.focusWidget(), chosen);
+    effects.HideFaded(&window, 0);
+
+    // Without a control named, the one that had the focus keeps it.
+    effects.ShowFaded(&window, nullptr, nullptr, 400);
+    EXPECT_EQ(window.focusWidget(), chosen);
+}
+
 TEST_F(WindowEffectsTest, TheFirstFadeCalibratesAndLaterOnesReuseIt)
 {
     AppOptions options;
