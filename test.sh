@@ -14,3 +14,9 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]
 cmake --build "$build" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@"
+
+# A whole run also builds the Debian package and checks it; a run given ctest
+# arguments runs just those tests.
+if [ $# -eq 0 ]; then
+  scripts/check-package.sh
+fi

@@ -11,6 +11,12 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth libx11-dev
 )
+# ./package.sh also needs the tools that build and check a Debian package.
+for argument in "$@"; do
+  if [ "$argument" = --package ]; then
+    packages+=(dpkg-dev file lintian appstream desktop-file-utils man-db)
+  fi
+done
 
 missing=()
 for package in "${packages[@]}"; do
