@@ -7,6 +7,7 @@
 #include "app/main_window/frm_main.h"
 #include "core/settings_keys.h"
 #include "tests/fakes/cast_reading.h"
+#include "tests/fakes/fixed_desktop.h"
 #include "tests/fakes/memory_settings_store.h"
 
 #include <QCoreApplication>
@@ -40,8 +41,8 @@ struct LoadedWindow {
     AppOptions options;
     BackgroundPicture background;
     WindowEffects effects{options};
-    RunContext context{store,  counter, platform::WorkArea{0, 0, 1280, 1024, 0, 0, 19200, 15360},
-                       platform::OsVersionRecord{6, 1, 0, platform::kPlatformLinux, ""},
+    RunContext context{store,  counter, testing_support::FixedWorkArea(),
+                       testing_support::FixedOsVersion(),
                        "",     options, background, effects};
     frmMain window{context};
 };

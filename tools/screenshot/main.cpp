@@ -10,6 +10,7 @@
 #include "app/main_window/frm_main.h"
 #include "app/startup/run_context.h"
 #include "core/settings_keys.h"
+#include "tests/fakes/fixed_desktop.h"
 #include "tests/fakes/memory_settings_store.h"
 
 #include <QApplication>
@@ -62,8 +63,8 @@ int main(int argc, char** argv)
     WindowEffects effects(options);
     RunContext context{store,
                        counter,
-                       platform::WorkArea{0, 0, 1280, 1024, 0, 0, 19200, 15360},
-                       platform::OsVersionRecord{6, 1, 0, platform::kPlatformLinux, ""},
+                       testing_support::FixedWorkArea(),
+                       testing_support::FixedOsVersion(),
                        "",
                        options,
                        background,

@@ -1,5 +1,6 @@
 // Save and Reload in the main window, through the comment dialog and the
 // saved-readings window, over a store on disk.
+#include "tests/fakes/fixed_desktop.h"
 #include "tests/fakes/memory_settings_store.h"
 #include "tests/support/headless_session.h"
 
@@ -34,8 +35,8 @@ public:
 // The main window over `store`, with the manual method and Fade off.
 struct MainWindow {
     explicit MainWindow(SettingsStore& store)
-        : context{store, counter, platform::WorkArea{0, 0, 1280, 1024, 0, 0, 19200, 15360},
-                  platform::OsVersionRecord{6, 1, 0, platform::kPlatformLinux, ""}, "", options, background, effects}
+        : context{store, counter, testing_support::FixedWorkArea(),
+                  testing_support::FixedOsVersion(), "", options, background, effects}
     {
         store.Save(keys::kApp, keys::kSectionApp, keys::kFade, "False");
         store.Save(keys::kApp, keys::kSectionApp, keys::kMethod, "2");
