@@ -17,8 +17,10 @@ export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@"
 
 # A whole run (no ctest arguments) also runs the Qt-free tests under the
-# sanitizers and each fuzz target for a short while.
+# sanitizers, each fuzz target for a short while, and builds the Debian
+# package and checks it.
 if [ $# -eq 0 ]; then
   scripts/sanitize.sh
   scripts/fuzz.sh 20
+  scripts/check-package.sh
 fi

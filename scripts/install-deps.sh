@@ -11,10 +11,15 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth libx11-dev
 )
-# The fuzz targets need clang with libFuzzer; only the tests use them.
-if [ "${1:-}" = "--tests" ]; then
-  packages+=(clang libfuzzer-14-dev libclang-rt-14-dev)
-fi
+# The fuzz targets need clang with libFuzzer, only the tests use them; and
+# ./package.sh and the tests' package check need the tools that build and
+# check a Debian package.
+for argument in "$@"; do
+  case "$argument" in
+    --tests) packages+=(clang libfuzzer-14-dev libclang-rt-14-dev dpkg-dev file lintian appstream desktop-file-utils man-db) ;;
+    --package) packages+=(dpkg-dev file lintian appstream desktop-file-utils man-db) ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 #include "app/effects/background_picture.h"
 #include "app/effects/window_effects.h"
 #include "app/logic/display_checks.h"
+#include "app/logic/info_options.h"
 #include "app/logic/platform_choice.h"
 #include "app/main_window/frm_main.h"
 #include "app/options/options_form.h"
@@ -18,7 +19,12 @@
 #include <QApplication>
 #include <QStringList>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace quenlark {
 
@@ -49,14 +55,30 @@ std::string CommandLine()
     return QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')).toStdString();
 }
 
+// --version and --help, answered before anything needs a display. Returns the
+// exit code when one of them was asked for.
+std::optional<int> AnswerInfoOption(int argc, char* argv[])
+{
+    const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+    const auto answer = InfoOptionAnswer(arguments, QUENLARK_VERSION);
+    if (!answer)
+        return std::nullopt;
+    const bool written = std::fputs(answer->c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+    return written ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 } // namespace
 
 int Main(int argc, char* argv[])
 {
+    if (const auto exitCode = AnswerInfoOption(argc, argv))
+        return *exitCode;
     ChooseWindowingPlatform();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quenlark"));
     QApplication::setApplicationVersion(QStringLiteral(QUENLARK_VERSION));
+    // Lets the desktop match the windows to the installed entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("io.github.quenlark.Quenlark"));
     // The main window ends the run itself once its shutdown is over; the
     // fades hide windows on the way there.
     QApplication::setQuitOnLastWindowClosed(false);

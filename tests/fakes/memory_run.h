@@ -4,6 +4,7 @@
 #include "app/effects/window_effects.h"
 #include "app/startup/run_context.h"
 #include "core/settings_keys.h"
+#include "tests/fakes/fixed_desktop.h"
 #include "tests/fakes/memory_settings_store.h"
 
 namespace quenlark::testing_support {
@@ -32,9 +33,7 @@ struct MemoryRun {
     AppOptions options;
     BackgroundPicture background;
     WindowEffects effects{options};
-    RunContext context{store,  counter, platform::WorkArea{0, 0, 1280, 1024, 0, 0, 19200, 15360},
-                       platform::OsVersionRecord{6, 1, 0, platform::kPlatformLinux, "6.1.0", ""},
-                       "",     options, background, effects};
+    RunContext context{store, counter, FixedWorkArea(), FixedOsVersion(), "", options, background, effects};
 };
 
 } // namespace quenlark::testing_support

@@ -2,6 +2,7 @@
 
 #include "core/settings_keys.h"
 #include "platform/resources.h"
+#include "tests/fakes/fixed_desktop.h"
 #include "tests/support/pixels.h"
 #include "text/hex_text.h"
 #include "ui/button/button.h"
@@ -24,8 +25,8 @@ std::int32_t ScriptedCounter::Read()
 ReadingRig::ReadingRig()
     : context{store,
               counter,
-              platform::WorkArea{0, 0, 1280, 1024, 0, 0, 19200, 15360},
-              platform::OsVersionRecord{6, 1, 0, platform::kPlatformLinux, "6.1.0", ""},
+              testing_support::FixedWorkArea(),
+              testing_support::FixedOsVersion(),
               "",
               options,
               background,

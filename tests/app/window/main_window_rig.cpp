@@ -1,6 +1,7 @@
 #include "tests/app/window/main_window_rig.h"
 
 #include "core/settings_keys.h"
+#include "tests/fakes/fixed_desktop.h"
 
 namespace quenlark::testing {
 
@@ -15,7 +16,7 @@ platform::WorkArea WorkAreaOf(int left, int top, int width, int height)
 }
 
 MainWindowRig::MainWindowRig()
-    : context{store, counter, WorkAreaOf(0, 0, 1280, 1024), platform::OsVersionRecord{6, 1, 0, platform::kPlatformLinux, "6.1.0", ""},
+    : context{store, counter, testing_support::FixedWorkArea(), testing_support::FixedOsVersion(),
               "", options, background, effects}
 {
     Put(keys::kSectionApp, keys::kFade, "False");
