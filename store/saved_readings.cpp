@@ -2,6 +2,7 @@
 
 #include "core/hexagram_tables.h"
 #include "core/settings_keys.h"
+#include "store/separator_stand_in.h"
 
 #include <array>
 #include <charconv>
@@ -50,6 +51,20 @@ void AppendRecord(std::string& value, const SavedReading& reading, bool twoDigit
     value += kFieldSeparator;
     value += reading.comment;
     value += kRecordEnd;
+}
+
+void AppendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
 }
 
 std::string CurrentValue(SettingsStore& store)
@@ -102,19 +117,24 @@ std::string FormatSavedDate(std::chrono::system_clock::time_point when)
     return std::string(buffer.data(), length);
 }
 
-std::string WithoutSeparators(std::string_view text)
+std::string StorableText(std::string_view text)
 {
-    std::string clean;
-    clean.reserve(text.size());
+    std::string storable;
+    storable.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.substr(i, kFieldSeparator.size()) == kFieldSeparator) {
-            ++i;
+        // Both separators lie below U+0100, so only their own encodings need
+        // looking at; every other byte is copied as it is.
+        const bool fieldSeparator = text.substr(i, kFieldSeparator.size()) == kFieldSeparator;
+        if (!fieldSeparator && text[i] != '\0') {
+            storable += text[i];
             continue;
         }
-        if (text[i] != '\0')
-            clean += text[i];
+        for (const char32_t c : *StandInFor(fieldSeparator ? kFieldSeparatorChar : kRecordEndChar))
+            AppendUtf8(storable, c);
+        if (fieldSeparator)
+            i += kFieldSeparator.size() - 1;
     }
-    return clean;
+    return storable;
 }
 
 bool AppendReading(SettingsStore& store, std::int32_t first, std::int32_t final, std::string_view question,
@@ -122,8 +142,8 @@ bool AppendReading(SettingsStore& store, std::int32_t first, std::int32_t final,
 {
     if (!IsHexagramNumber(first) || !IsHexagramNumber(final))
         return false;
-    const SavedReading reading{FormatSavedDate(when), first, final, WithoutSeparators(question),
-                               TrimBlanks(WithoutSeparators(comment))};
+    const SavedReading reading{FormatSavedDate(when), first, final, StorableText(question),
+                               TrimBlanks(StorableText(comment))};
     return store.Update(keys::kApp, keys::kSectionApp, keys::kAnswers, [&](const std::optional<std::string>& current) {
         std::string value = current.value_or(std::string());
         AppendRecord(value, reading, false);
@@ -135,8 +155,8 @@ std::string FormatAnswers(const std::vector<SavedReading>& readings)
 {
     std::string value;
     for (const auto& reading : readings) {
-        AppendRecord(value, {reading.date, reading.first, reading.final, WithoutSeparators(reading.question),
-                             WithoutSeparators(reading.comment)},
+        AppendRecord(value, {reading.date, reading.first, reading.final, StorableText(reading.question),
+                             StorableText(reading.comment)},
                      true);
     }
     return value;

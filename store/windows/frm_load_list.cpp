@@ -182,7 +182,7 @@ void frmLoad::EditComment()
     if (!comment_.ShowMe(false, before))
         return;
 
-    const std::string after = WithoutSeparators(comment_.sComment());
+    const std::string after = StorableText(comment_.sComment());
     list_.SetComment(Index(row), after);
     if (!SaveAnswers(store_, list_.Records())) {
         list_.SetComment(Index(row), before);

@@ -75,18 +75,25 @@ TEST(AppendReading, AppendsOneRecordInTheStoredLayout)
     EXPECT_EQ(ReadAnswers(store).size(), 2u);
 }
 
-TEST(AppendReading, RemovesTheSeparatorCharactersFromQuestionAndComment)
+TEST(AppendReading, KeepsAYDiaeresisAsYAndACombiningDiaeresisAndDropsOnlyNul)
 {
+    const std::string yDiaeresis = "y\xCC\x88"; // shows as the letter it replaces
     MemorySettingsStore store;
-    ASSERT_TRUE(AppendReading(store, 3, 4, "wh" + FS + "y" + RS + "?", "no" + RS + "te" + FS, SomeMoment()));
+    ASSERT_TRUE(AppendReading(store, 3, 4, "Na" + FS + "ve" + RS + "?", "no" + RS + "te " + FS, SomeMoment()));
     ASSERT_TRUE(AppendReading(store, 5, 6, "next", "", SomeMoment()));
     const auto readings = ReadAnswers(store);
     ASSERT_EQ(readings.size(), 2u);
-    EXPECT_EQ(readings[0].question, "why?");
-    EXPECT_EQ(readings[0].comment, "note");
+    EXPECT_EQ(readings[0].question, "Na" + yDiaeresis + "ve?");
+    EXPECT_EQ(readings[0].comment, "note " + yDiaeresis);
     EXPECT_EQ(readings[1].first, 5);
-    // Other characters from the same range stay: only U+00FF and U+0000 go.
-    EXPECT_EQ(WithoutSeparators("\xC3\xBE\xC3\xBF\xC4\xBF"), "\xC3\xBE\xC4\xBF");
+
+    // A rewrite keeps them as read, and maps a separator that reached the list.
+    ASSERT_TRUE(SaveAnswers(store, readings));
+    EXPECT_EQ(ReadAnswers(store)[0].question, readings[0].question);
+    EXPECT_EQ(ReadAnswers(store)[0].comment, readings[0].comment);
+    EXPECT_EQ(FormatAnswers({{"d", 1, 2, "a" + FS, "b" + RS}}), "d" + FS + "01" + FS + "02" + FS + "a" + yDiaeresis + FS + "b" + RS);
+    // Other characters from the same range stay as they are.
+    EXPECT_EQ(StorableText("\xC3\xBE\xC3\xBF\xC4\xBF"), "\xC3\xBEy\xCC\x88\xC4\xBF");
 }
 
 TEST(AppendReading, RefusesNumbersOutsideTheTableAndReportsAFailedWrite)
