@@ -129,7 +129,8 @@ std::string StorableText(std::string_view text)
             storable += text[i];
             continue;
         }
-        for (const char32_t c : *StandInFor(fieldSeparator ? kFieldSeparatorChar : kRecordEndChar))
+        const std::u32string_view standIn = *StandInFor(fieldSeparator ? kFieldSeparatorChar : kRecordEndChar);
+        for (const char32_t c : standIn)
             AppendUtf8(storable, c);
         if (fieldSeparator)
             i += kFieldSeparator.size() - 1;
