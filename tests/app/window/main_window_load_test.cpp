@@ -6,9 +6,11 @@
 #include "ui/container.h"
 #include "ui/picture_box.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 
 namespace quenlark::testing {
 namespace {
@@ -66,6 +68,28 @@ TEST_F(MainWindowLoad, EndsInTheIdleStateWithTheStartCaption)
     EXPECT_FALSE(main.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(main.minimumSize(), main.maximumSize());
 }
+
+class MainWindowFocus : public HeadlessWindowTest, public ::testing::WithParamInterface<const char*> {};
+
+// The reset asks for the question box while the window is still hidden; what
+// is typed first must land there and not press the toolbar button that the
+// window would otherwise focus first.
+TEST_P(MainWindowFocus, TheQuestionBoxHasTheFocusOnceTheWindowShows)
+{
+    MainWindowRig rig;
+    rig.Put("App", "Fade", GetParam());
+    frmMain& main = rig.Load();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QWidget* focused = QApplication::focusWidget();
+    EXPECT_EQ(focused, main.txtQuestion());
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClicks(focused, QStringLiteral("Will it rain?"));
+    EXPECT_EQ(main.txtQuestion()->text(), QStringLiteral("Will it rain?"));
+    EXPECT_EQ(rig.counter.calls, std::vector<std::string>{"Start"});
+}
+
+INSTANTIATE_TEST_SUITE_P(FadeOnAndOff, MainWindowFocus, ::testing::Values("True", "False"),
+                         [](const auto& info) { return std::string(info.param) == "True" ? "Faded" : "AtOnce"; });
 
 TEST_F(MainWindowLoad, AnEmptyStoreCentresTheWindowInTheWorkArea)
 {
