@@ -105,12 +105,30 @@ TEST_F(MainWindowLoad, AStoredPositionOutsideTheWorkAreaIsMovedBackInside)
     rig.Put("App", "Left", "-3000");
     rig.Put("App", "Top", "99999");
     frmMain& main = rig.Load();
-    EXPECT_EQ(main.pos(), QPoint(0, 1024 - 638));
+    EXPECT_EQ(main.frameGeometry().topLeft(), QPoint(0, 1024 - main.frameGeometry().height()));
 
     MainWindowRig inside;
     inside.Put("App", "Left", "1500");
     inside.Put("App", "Top", "750");
     EXPECT_EQ(inside.Load().pos(), QPoint(100, 50));
+}
+
+// Before the first show the frame is not known; the window is kept inside
+// again once it is, so that no part of the frame lies beyond the work area.
+TEST_F(MainWindowLoad, TheWholeFrameLiesInTheWorkAreaOnceItIsKnown)
+{
+    for (const auto& [left, top] : {std::pair{"99999", "99999"}, std::pair{"-3000", "15000"}}) {
+        MainWindowRig rig;
+        rig.context.workArea = WorkAreaOf(20, 10, 1200, 900);
+        rig.Put("App", "Left", left);
+        rig.Put("App", "Top", top);
+        frmMain& main = rig.Load();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        const QRect frame = main.frameGeometry();
+        ASSERT_NE(frame, main.geometry()) << "the platform gives no frame to test with";
+        EXPECT_TRUE(QRect(20, 10, 1200, 900).contains(frame)) << left << " " << top;
+        EXPECT_EQ(frame.bottom(), 10 + 900 - 1);
+    }
 }
 
 TEST_F(MainWindowLoad, ClearEmptiesTheStoreBeforeTheOptionsAreRead)
