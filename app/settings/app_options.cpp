@@ -53,6 +53,8 @@ AnswerFont ReadAnswerFont(SettingsStore& store, const AnswerFont& current)
     font.bold = ReadBool(store, keys::kFontBold, current.bold);
     font.italic = ReadBool(store, keys::kFontItalic, current.italic);
     font.color = ToInt(GetApp(store, keys::kSectionApp, keys::kFontColor, FromInt(current.color))).value_or(current.color);
+    // Stores from before the key existed hold the default black, which was never chosen.
+    font.colorChosen = ReadBool(store, keys::kFontColorChosen, false);
     return font;
 }
 
@@ -86,6 +88,7 @@ void SaveMainSettings(SettingsStore& store, const AppOptions& options, WindowPos
     Put(store, app, keys::kFontBold, FromBool(font.bold));
     Put(store, app, keys::kFontItalic, FromBool(font.italic));
     Put(store, app, keys::kFontColor, FromInt(font.color));
+    Put(store, app, keys::kFontColorChosen, FromBool(font.colorChosen));
 }
 
 bool ApplyClearCommand(SettingsStore& store, std::string_view commandLine)

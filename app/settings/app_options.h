@@ -25,6 +25,9 @@ struct AnswerFont {
     bool bold = false;
     bool italic = false;
     std::int32_t color = 0; // 0x00BBGGRR
+    // Only a colour the user chose is used: otherwise the text takes the
+    // palette's, as its background does, and stays readable on a dark theme.
+    bool colorChosen = false;
 
     bool operator==(const AnswerFont&) const = default;
 };
@@ -48,7 +51,8 @@ WindowPosition ReadWindowPosition(SettingsStore& store, std::string_view section
 void SaveWindowPosition(SettingsStore& store, std::string_view section, WindowPosition position);
 
 // Shutdown writes the main window's keys in this order: Blank, Fade, ToolTips,
-// Method, Left, Top, FontName, FontSize, FontBold, FontItalic, FontColor.
+// Method, Left, Top, FontName, FontSize, FontBold, FontItalic, FontColor,
+// FontColorChosen.
 void SaveMainSettings(SettingsStore& store, const AppOptions& options, WindowPosition position,
                       const AnswerFont& font);
 

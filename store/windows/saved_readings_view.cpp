@@ -2,6 +2,7 @@
 
 #include "platform/device_context.h"
 #include "platform/resources.h"
+#include "platform/window_appearance.h"
 #include "store/windows/sort_header.h"
 
 #include <QScrollBar>
@@ -34,6 +35,8 @@ SavedReadingsView::SavedReadingsView(QWidget* parent, const SortImages& images, 
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 
+    // The rows are black on the white tile under every desktop theme.
+    platform::SetWindowColors(this, platform::Rgb(0, 0, 0), platform::Rgb(255, 255, 255));
     const platform::Bitmap list = platform::LoadBitmapResource("LIST");
     if (!list.isNull()) {
         tile_ = platform::DeviceContext::CreateCompatible(static_cast<const platform::DeviceContext*>(nullptr));

@@ -151,6 +151,7 @@ TEST_F(MainWindowLoad, TheAnswerFontComesFromTheStore)
     rig.Put("App", "FontSize", "12");
     rig.Put("App", "FontItalic", "True");
     rig.Put("App", "FontColor", "255");
+    rig.Put("App", "FontColorChosen", "True");
     frmMain& main = rig.Load();
     const QFont font = main.txtAnswer()->font();
     EXPECT_EQ(font.family(), QStringLiteral("DejaVu Sans"));
