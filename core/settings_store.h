@@ -30,6 +30,10 @@ public:
     using Change = std::function<std::string(const std::optional<std::string>& current)>;
     virtual bool Update(std::string_view app, std::string_view section, std::string_view key,
                         const Change& change) = 0;
+
+    // False when nothing can be kept beyond this run (the store's file could
+    // not be opened): a failed write then fails again until the next start.
+    virtual bool KeepsValues() const { return true; }
 };
 
 } // namespace quenlark

@@ -43,6 +43,7 @@ public:
     bool DeleteSection(std::string_view app, std::string_view section) override;
     bool Update(std::string_view app, std::string_view section, std::string_view key,
                 const Change& change) override;
+    bool KeepsValues() const override { return isOpen(); }
 
 private:
     class Statement;

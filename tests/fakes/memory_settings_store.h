@@ -47,6 +47,8 @@ public:
         return Save(app, section, key, change(current));
     }
 
+    bool KeepsValues() const override { return keepsValues; }
+
     static Key MakeKey(std::string_view app, std::string_view section, std::string_view key)
     {
         return {std::string(app), std::string(section), std::string(key)};
@@ -55,6 +57,7 @@ public:
     std::map<Key, std::string> values;
     std::vector<std::string> writes; // "Section/Key", in order
     bool failWrites = false;
+    bool keepsValues = true; // false: a store whose file could not be opened
 };
 
 } // namespace quenlark::testing_support

@@ -8,6 +8,7 @@
 #include "app/main_window/frm_main.h"
 #include "core/hexagram_tables.h"
 #include "core/settings_keys.h"
+#include "platform/clipboard.h"
 #include "platform/settings/sqlite_settings_store.h"
 #include "store/saved_readings.h"
 #include "store/windows/frm_comment.h"
@@ -15,6 +16,7 @@
 #include "ui/button/button.h"
 
 #include <QLineEdit>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -144,8 +146,10 @@ TEST_F(SaveAndReload, AReloadedReadingIsTheSavedOneWithSaveDisabled)
 struct SaveCase {
     const char* name;
     bool storeFails;
+    bool storeKeepsValues;
     bool pressSave;
-    bool warned;
+    const char* warning; // what the message says first; nullptr: no message
+    bool copy;           // the answer to the offer to copy the reading
 };
 
 class SaveOutcome : public HeadlessWindowTest, public ::testing::WithParamInterface<SaveCase> {};
@@ -157,27 +161,43 @@ TEST_P(SaveOutcome, OnlyAStoredReadingDisablesSave)
     MainWindow window(store);
     window.EnterReading(QStringLiteral("Why?"));
     store.failWrites = c.storeFails;
-    if (c.warned) {
-        ExpectModal([](QWidget* dialog) {
+    store.keepsValues = c.storeKeepsValues;
+    platform::SetClipboardText("before");
+    if (c.warning != nullptr) {
+        ExpectModal([&c](QWidget* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
             ASSERT_NE(box, nullptr);
             EXPECT_EQ(box->icon(), QMessageBox::Warning);
-            box->accept();
+            EXPECT_TRUE(box->text().startsWith(QString::fromUtf8(c.warning))) << box->text().toStdString();
+            box->button(c.copy ? QMessageBox::Yes : QMessageBox::No)->click();
         });
     }
     WhenOpen(window.Comment(), [&] {
+        window.Comment().txtComment()->setPlainText(QStringLiteral("my own\nthoughts"));
         if (c.pressSave)
             emit window.Comment().cmdOK()->Click();
     });
     window.Click(ToolbarCommand::Save);
     EXPECT_TRUE(window.SaveEnabled());
     EXPECT_TRUE(ReadAnswers(store).empty());
+    if (!c.copy) {
+        EXPECT_EQ(platform::ClipboardText(), "before");
+        return;
+    }
+    const std::string copied = platform::ClipboardText();
+    for (const std::string said : {"Question: Why?\n", "Hexagrams: 24. Fu - Return (The Turning Point), changing to 2. K'un - The Receptive\n",
+                                   "Comment: my own\nthoughts\n", "Date: 20"})
+        EXPECT_NE(copied.find(said), std::string::npos) << said << " in " << copied;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SaveOutcome,
-                         ::testing::Values(SaveCase{"CommentCancelled", false, false, false},
-                                           SaveCase{"StoreRefusesTheWrite", true, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveOutcome,
+    ::testing::Values(SaveCase{"CommentCancelled", false, true, false, nullptr, false},
+                      SaveCase{"StoreRefusesTheWrite", true, true, true, "The reading could not be stored", true},
+                      SaveCase{"StoreNotOpenedAtStart", true, false, true,
+                               "The reading cannot be stored in this run", true},
+                      SaveCase{"CopyDeclined", true, false, true, "The reading cannot be stored in this run", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace quenlark::testing
