@@ -95,14 +95,15 @@ TEST_F(SaveAndReload, AReloadedReadingIsTheSavedOneWithSaveDisabled)
 {
     SqliteSettingsStore store(SettingsFolder() / "settings.sqlite3");
     MainWindow window(store);
-    // The separators of the store cannot be typed, but could be pasted.
+    // The separators of the store can be pasted: U+0000 goes, U+00FF stays as
+    // "y" and a combining diaeresis, in the question and in the comment.
     const QString pasted =
         QStringLiteral("Where") + QChar(0) + QStringLiteral(" next") + QChar(0xFF) + QStringLiteral("?");
     window.EnterReading(pasted);
     ASSERT_TRUE(window.SaveEnabled());
 
     WhenOpen(window.Comment(), [&] {
-        window.Comment().txtComment()->setPlainText(QStringLiteral("  line one\nline two  "));
+        window.Comment().txtComment()->setPlainText(QStringLiteral("  line one\nNa\u00FFve two  "));
         emit window.Comment().cmdOK()->Click();
     });
     window.Click(ToolbarCommand::Save);
@@ -111,8 +112,8 @@ TEST_F(SaveAndReload, AReloadedReadingIsTheSavedOneWithSaveDisabled)
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].first, 24);
     EXPECT_EQ(saved[0].final, 2);
-    EXPECT_EQ(saved[0].question, "Where next?");
-    EXPECT_EQ(saved[0].comment, "line one\r\nline two");
+    EXPECT_EQ(saved[0].question, "Where nexty\xCC\x88?");
+    EXPECT_EQ(saved[0].comment, "line one\r\nNay\xCC\x88ve two");
 
     window.main->btnFree();
     WhenOpen(window.Load(), [&] { emit window.Load().cmdSelect()->Click(); });
@@ -121,7 +122,7 @@ TEST_F(SaveAndReload, AReloadedReadingIsTheSavedOneWithSaveDisabled)
     const Reading& reading = window.main->CurrentReading();
     EXPECT_EQ(reading.hexRow(Reading::kFirst), HexIndexByNumber[24]);
     EXPECT_EQ(reading.hexRow(Reading::kFinal), HexIndexByNumber[2]);
-    EXPECT_EQ(window.main->txtQuestion()->text(), QStringLiteral("Where next?"));
+    EXPECT_EQ(window.main->txtQuestion()->text(), QStringLiteral("Where nexty\u0308?"));
     EXPECT_FALSE(window.main->txtQuestion()->isEnabled());
     EXPECT_FALSE(window.SaveEnabled());
     // Shown as it was cast: both hexagrams on offer, line 1 the moving one.
@@ -130,7 +131,8 @@ TEST_F(SaveAndReload, AReloadedReadingIsTheSavedOneWithSaveDisabled)
     EXPECT_EQ(panel.linesEnabled, (std::array<bool, 7>{true, false, false, false, false, false, false}));
     EXPECT_EQ(panel.section, 1);
 
-    // Editing the comment unchanged rewrites the record, line breaks intact.
+    // Editing the comment unchanged rewrites the record, line breaks and
+    // diaeresis intact.
     WhenOpen(window.Load(), [&] {
         WhenOpen(window.Comment(), [&] { emit window.Comment().cmdOK()->Click(); });
         emit window.Load().cmdEdit()->Click();
