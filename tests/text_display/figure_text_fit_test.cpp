@@ -18,8 +18,9 @@
 namespace quenlark {
 namespace {
 
-constexpr QRgb kBlack = qRgb(0, 0, 0);
-constexpr QRgb kDarkBlue = qRgb(0, 0, 144);
+// Colours without their alpha, as the pixels are compared.
+constexpr QRgb kBlack = 0x000000;
+constexpr QRgb kDarkBlue = 0x000090;
 
 // The table as the figure lays it out, in logical pixels: frame lines run
 // along these rows and columns.
