@@ -1,6 +1,7 @@
 # Draws every picture again and compares it byte for byte with the one
 # shipped in resources/, both ways: nothing differs, nothing is missing.
 #   cmake -DMAKE_ARTWORK=<exe> -DSHIPPED=<resources> -DOUT=<folder> -P check_reproducible.cmake
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${OUT}")
 execute_process(COMMAND "${MAKE_ARTWORK}" "${OUT}/images" "${OUT}/icons" RESULT_VARIABLE _result)
 if(NOT _result EQUAL 0)
