@@ -22,6 +22,7 @@ inline constexpr std::string_view kFontSize = "FontSize";
 inline constexpr std::string_view kFontBold = "FontBold";
 inline constexpr std::string_view kFontItalic = "FontItalic";
 inline constexpr std::string_view kFontColor = "FontColor";
+inline constexpr std::string_view kFontColorChosen = "FontColorChosen";
 inline constexpr std::string_view kAnswers = "Answers";
 
 } // namespace quenlark::keys

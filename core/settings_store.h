@@ -54,6 +54,10 @@ public:
     // From now on every wait for another writer's lock comes out of `total`, so
     // a run of writes (the ones at exit) waits at most that long in all.
     virtual void LimitWaitsTo(std::chrono::milliseconds /*total*/) {}
+
+    // False when nothing can be kept beyond this run (the store's file could
+    // not be opened): a failed write then fails again until the next start.
+    virtual bool KeepsValues() const { return true; }
 };
 
 } // namespace quenlark

@@ -5,10 +5,15 @@
 #include "platform/symbol_glyphs.h"
 
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPainter>
+#include <QTransform>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace quenlark::platform {
@@ -76,6 +81,29 @@ int QtFlags(std::uint32_t format)
     return flags;
 }
 
+// Scaled from the logical size, glyphs land on fractions of a device pixel,
+// and the same stroke comes out one pixel wide in one digit and two in the
+// next. Drawn from a font of the device size at a whole device pixel, every
+// glyph is rasterised alike.
+int DrawAtDeviceSize(QPainter& painter, double ratio, const QFont& font, const QRect& logical, int flags,
+                     const QString& text)
+{
+    const auto device = [ratio](double value) { return static_cast<int>(std::lround(value * ratio)); };
+    const QRectF placed = painter.worldTransform().mapRect(QRectF(logical));
+    const QRect deviceRect(device(placed.left()), device(placed.top()), device(placed.width()),
+                           device(placed.height()));
+    QFont deviceFont = font;
+    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    deviceFont.setPixelSize(std::max(1, device(pixels)));
+    painter.save();
+    painter.setWorldTransform(QTransform::fromScale(1.0 / ratio, 1.0 / ratio));
+    painter.setFont(deviceFont);
+    QRect drawn;
+    painter.drawText(deviceRect, flags, text, &drawn);
+    painter.restore();
+    return static_cast<int>(std::lround(drawn.height() / ratio));
+}
+
 } // namespace
 
 int DeviceContext::DrawText(std::string_view text, Rect& rect, std::uint32_t format)
@@ -100,11 +128,15 @@ int DeviceContext::DrawText(std::string_view text, Rect& rect, std::uint32_t for
     QPainter* painter = Painter();
     if (painter == nullptr)
         return 0;
-    painter->setFont(font);
     painter->setPen(detail::ToQColor(textColor_));
-    QRect drawn;
-    painter->drawText(detail::ToQRect(rect), flags, string, &drawn);
-    return drawn.height();
+    const double ratio = painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1.0;
+    if (ratio == 1.0) {
+        painter->setFont(font);
+        QRect drawn;
+        painter->drawText(detail::ToQRect(rect), flags, string, &drawn);
+        return drawn.height();
+    }
+    return DrawAtDeviceSize(*painter, ratio, font, detail::ToQRect(rect), flags, string);
 }
 
 } // namespace quenlark::platform

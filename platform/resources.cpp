@@ -1,5 +1,6 @@
 #include "platform/resources.h"
 
+#include "platform/display.h"
 #include "platform/qt_convert.h"
 
 #include <QByteArray>
@@ -43,9 +44,18 @@ std::string_view LoadTextResource(int number) { return TextAt(TextPath(std::to_s
 
 std::string_view LoadTextResource(std::string_view name) { return TextAt(TextPath(name)); }
 
-Bitmap LoadBitmapResource(std::string_view name)
+Bitmap LoadBitmapResource(std::string_view name) { return LoadBitmapResource(name, DisplayDevicePixelRatio()); }
+
+Bitmap LoadBitmapResource(std::string_view name, double devicePixelRatio)
 {
+    constexpr double kLargeRatio = 2.0;
     const QString path = BitmapPath(name);
+    const QString largePath = path + QStringLiteral("@2x");
+    if (devicePixelRatio > 1.0 && QResource(largePath).isValid()) {
+        QImage large(largePath);
+        large.setDevicePixelRatio(kLargeRatio);
+        return large;
+    }
     if (!QResource(path).isValid())
         return {};
     return QImage(path);

@@ -11,7 +11,12 @@ namespace quenlark::platform {
 std::string_view LoadTextResource(int number);
 std::string_view LoadTextResource(std::string_view name);
 
-// A bitmap resource by name; a null image when there is none.
+// A bitmap resource by name; a null image when there is none. On a screen
+// whose device pixel ratio is above 1 the picture drawn at twice the size
+// ("<name>@2x") is taken where there is one, carrying a ratio of 2, so it
+// keeps its logical size and stays sharp.
 Bitmap LoadBitmapResource(std::string_view name);
+// The same at a given ratio, as a screen of that ratio would get it.
+Bitmap LoadBitmapResource(std::string_view name, double devicePixelRatio);
 
 } // namespace quenlark::platform

@@ -93,6 +93,12 @@ void SetWindowBackColor(WindowHandle window, ColorRef colour)
     SetRole(window, QPalette::Window, colour);
 }
 
+void SetWindowColors(WindowHandle window, ColorRef text, ColorRef back)
+{
+    SetWindowTextColor(window, text);
+    SetWindowBackColor(window, back);
+}
+
 ColorRef GetWindowBackColor(WindowHandle window)
 {
     return window == nullptr ? 0 : detail::FromQColor(window->palette().color(QPalette::Base));

@@ -28,6 +28,10 @@ void SetWindowTextColor(WindowHandle window, ColorRef colour);
 ColorRef GetWindowTextColor(WindowHandle window);
 void SetWindowBackColor(WindowHandle window, ColorRef colour);
 ColorRef GetWindowBackColor(WindowHandle window);
+// Both at once. A control whose background is fixed, or follows the palette,
+// sets its text colour with it, so that neither is left to a desktop theme
+// that may pair it with a text of the same lightness.
+void SetWindowColors(WindowHandle window, ColorRef text, ColorRef back);
 
 // Tab stops of a multi-line text box where an edit control has them: every
 // eight average character widths of its font. Set again after a font change.

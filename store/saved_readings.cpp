@@ -2,6 +2,7 @@
 
 #include "core/hexagram_tables.h"
 #include "core/settings_keys.h"
+#include "store/separator_stand_in.h"
 
 #include <algorithm>
 #include <array>
@@ -139,6 +140,20 @@ std::string ValidUtf8(std::string_view text)
     return clean;
 }
 
+void AppendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
 std::string CurrentValue(SettingsStore& store)
 {
     return store.Get(keys::kApp, keys::kSectionApp, keys::kAnswers, "");
@@ -194,20 +209,27 @@ std::string FormatSavedDate(std::chrono::system_clock::time_point when)
     return std::string(buffer.data(), length);
 }
 
-std::string WithoutSeparators(std::string_view text)
+std::string StorableText(std::string_view text)
 {
     const std::string valid = ValidUtf8(text);
-    std::string clean;
-    clean.reserve(valid.size());
-    for (std::size_t i = 0; i < valid.size(); ++i) {
-        if (std::string_view(valid).substr(i, kFieldSeparator.size()) == kFieldSeparator) {
-            ++i;
+    const std::string_view input(valid);
+    std::string storable;
+    storable.reserve(input.size());
+    for (std::size_t i = 0; i < input.size(); ++i) {
+        // Both separators lie below U+0100, so only their own encodings need
+        // looking at; every other byte is copied as it is.
+        const bool fieldSeparator = input.substr(i, kFieldSeparator.size()) == kFieldSeparator;
+        if (!fieldSeparator && input[i] != '\0') {
+            storable += input[i];
             continue;
         }
-        if (valid[i] != '\0')
-            clean += valid[i];
+        const std::u32string_view standIn = *StandInFor(fieldSeparator ? kFieldSeparatorChar : kRecordEndChar);
+        for (const char32_t c : standIn)
+            AppendUtf8(storable, c);
+        if (fieldSeparator)
+            i += kFieldSeparator.size() - 1;
     }
-    return clean;
+    return storable;
 }
 
 bool AppendReading(SettingsStore& store, std::int32_t first, std::int32_t final, std::string_view question,
@@ -215,8 +237,8 @@ bool AppendReading(SettingsStore& store, std::int32_t first, std::int32_t final,
 {
     if (!IsHexagramNumber(first) || !IsHexagramNumber(final))
         return false;
-    const SavedReading reading{FormatSavedDate(when), first, final, WithoutSeparators(question),
-                               TrimBlanks(WithoutSeparators(comment))};
+    const SavedReading reading{FormatSavedDate(when), first, final, StorableText(question),
+                               TrimBlanks(StorableText(comment))};
     return store.Update(keys::kApp, keys::kSectionApp, keys::kAnswers, [&](const std::optional<std::string>& current) {
         std::string value = current.value_or(std::string());
         // A last record without its end would swallow the new one.
@@ -231,8 +253,8 @@ std::string FormatAnswers(const std::vector<SavedReading>& readings)
 {
     std::string value;
     for (const auto& reading : readings) {
-        AppendRecord(value, {reading.date, reading.first, reading.final, WithoutSeparators(reading.question),
-                             WithoutSeparators(reading.comment)},
+        AppendRecord(value, {reading.date, reading.first, reading.final, StorableText(reading.question),
+                             StorableText(reading.comment)},
                      true);
     }
     return value;
@@ -292,8 +314,8 @@ RewriteResult ChangeComment(SettingsStore& store, const SavedReading& reading, s
         if (found == records.end())
             return false;
         SavedReading changed = reading;
-        changed.question = WithoutSeparators(changed.question);
-        changed.comment = WithoutSeparators(comment);
+        changed.question = StorableText(changed.question);
+        changed.comment = StorableText(comment);
         *found = {FormatRecord(changed, true), true, changed};
         return true;
     });

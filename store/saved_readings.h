@@ -47,9 +47,9 @@ std::string FormatSavedDate(std::chrono::system_clock::time_point when);
 
 // Appends one record (numbers in plain decimal, the comment trimmed of blanks)
 // as one read-modify-write, so that another running copy appending at the same
-// time loses nothing. The two separator characters are removed from question
-// and comment first, since the format cannot escape them. False when the
-// numbers are not hexagram numbers or the store could not be written.
+// time loses nothing. Question and comment are made storable first, since the
+// format cannot escape its separators. False when the numbers are not
+// hexagram numbers or the store could not be written.
 bool AppendReading(SettingsStore& store, std::int32_t first, std::int32_t final, std::string_view question,
                    std::string_view comment, std::chrono::system_clock::time_point when);
 
@@ -71,9 +71,10 @@ RewriteResult DeleteReadings(SettingsStore& store, const std::vector<SavedReadin
 // written as a rewrite writes it (numbers in two digits).
 RewriteResult ChangeComment(SettingsStore& store, const SavedReading& reading, std::string_view comment);
 
-// Removes the characters that would break the stored format. Bytes that are not
-// UTF-8 become U+FFFD first, so that removing never joins two bytes into a
-// separator.
-std::string WithoutSeparators(std::string_view text);
+// The text with its separator characters replaced by their stand-ins
+// (separator_stand_in.h): U+00FF as "y" and U+0308, U+0000 dropped. Bytes that
+// are not UTF-8 become U+FFFD first, so that no separator is ever joined from
+// what is left.
+std::string StorableText(std::string_view text);
 
 } // namespace quenlark

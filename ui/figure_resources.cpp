@@ -8,6 +8,8 @@ namespace quenlark::ui {
 
 namespace {
 
+constexpr double kFigureTextPoints = 7.5; // 10 pixels at 96 dots per inch
+
 FontDescription Described(const char* name, double size, std::int32_t weight = platform::FW_NORMAL)
 {
     FontDescription description;
@@ -38,8 +40,12 @@ bool LoadFigureResources(FigureResources& resources, const platform::DeviceConte
     complete = resources.logo.LoadDC(&figureDc, bitmaps("QUENLARK"), true) && complete;
 
     resources.titleFont.CreateLogFont(Described("Verdana", 10));
-    resources.tableFont.CreateLogFont(Described("MS Sans Serif", 8));
-    resources.legendFont.CreateLogFont(Described("Small Fonts", 7));
+    // The old bitmap faces are drawn by a condensed outline face (fonts.cpp).
+    // At 10 pixels it fits the table's cells and the legends' width, and its
+    // outlines fall on whole pixels: at 11 the longest texts cross their
+    // cells, and at 9 and 11 the aliased glyphs leave gaps inside words.
+    resources.tableFont.CreateLogFont(Described("MS Sans Serif", kFigureTextPoints));
+    resources.legendFont.CreateLogFont(Described("Small Fonts", kFigureTextPoints));
     resources.markFont.CreateLogFont(Described("Wingdings", 7, 100));
     return complete;
 }

@@ -17,8 +17,8 @@ struct FigureResources {
     std::array<cDC, 4> linePictures; // LINE_6 .. LINE_9
     cDC logo;                         // QUENLARK
     cLogFont titleFont;               // Verdana 10
-    cLogFont tableFont;               // MS Sans Serif 8
-    cLogFont legendFont;              // Small Fonts 7: also the figure's numbers and values
+    cLogFont tableFont;               // MS Sans Serif 7.5
+    cLogFont legendFont;              // Small Fonts 7.5: also the figure's numbers and values
     cLogFont markFont;                // Wingdings 7, weight 100: the ruler marks
 
     // The picture of a line value; nullptr for anything but 6..9.

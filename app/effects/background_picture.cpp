@@ -12,8 +12,11 @@
 
 namespace quenlark {
 
-BackgroundPicture::BackgroundPicture()
-    : copy_(Dib24FromImage(platform::LoadBitmapResource("BACKGROUND")))
+BackgroundPicture::BackgroundPicture() : BackgroundPicture(platform::LoadBitmapResource("BACKGROUND")) {}
+
+BackgroundPicture::BackgroundPicture(const platform::Bitmap& picture)
+    : copy_(Dib24FromImage(picture))
+    , ratio_(picture.isNull() ? 1.0 : picture.devicePixelRatio())
     , dc_(platform::DeviceContext::CreateCompatible(static_cast<const platform::DeviceContext*>(nullptr)))
 {
     TintBackground();
@@ -26,7 +29,9 @@ void BackgroundPicture::TintBackground()
     if (copy_.IsEmpty())
         return;
     quenlark::TintBackground(copy_, platform::GetSysColor(platform::COLOR_BTNFACE));
-    dc_->SelectBitmap(ImageFromDib24(copy_));
+    platform::Bitmap tinted = ImageFromDib24(copy_);
+    tinted.setDevicePixelRatio(ratio_);
+    dc_->SelectBitmap(tinted);
 }
 
 void BackgroundPicture::TileBackground(platform::WindowHandle window)
@@ -34,7 +39,7 @@ void BackgroundPicture::TileBackground(platform::WindowHandle window)
     if (copy_.IsEmpty() || window == nullptr)
         return;
     const auto dc = platform::GetDC(window);
-    const platform::Size tile{copy_.Width(), copy_.Height()};
+    const platform::Size tile = dc_->Extent();
     const platform::Rect client = platform::GetClientRect(window);
     for (const platform::Point origin : TileOrigins(tile, platform::Size{client.Width(), client.Height()})) {
         if (!dc->BitBlt(origin.x, origin.y, tile.width, tile.height, *dc_, 0, 0))

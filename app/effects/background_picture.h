@@ -17,6 +17,8 @@ public:
     // Loads the "BACKGROUND" bitmap and tints it. Without the bitmap there is
     // nothing to tile, and windows keep their plain background.
     BackgroundPicture();
+    // From a given picture; one drawn at twice the size carries a ratio of 2.
+    explicit BackgroundPicture(const platform::Bitmap& picture);
     ~BackgroundPicture() override;
     BackgroundPicture(const BackgroundPicture&) = delete;
     BackgroundPicture& operator=(const BackgroundPicture&) = delete;
@@ -35,6 +37,7 @@ public:
 
 private:
     Dib24 copy_;
+    double ratio_ = 1; // device pixels of the picture per logical pixel
     std::unique_ptr<platform::DeviceContext> dc_;
 };
 

@@ -5,8 +5,7 @@
 #include "app/effects/size_grip_routines.h"
 #include "app/effects/text_margins.h"
 #include "app/effects/window_effects.h"
-#include "app/logic/work_area_clamp.h"
-#include "platform/window_services.h"
+#include "app/effects/work_area_keeper.h"
 
 #include <QWidget>
 
@@ -50,17 +49,6 @@ void SharedWindowLook::CopyClientImage(platform::WindowHandle window, platform::
 
 void SharedWindowLook::SetTextMargins(platform::WindowHandle textBox) { quenlark::SetTextMargins(textBox); }
 
-void SharedWindowLook::ClampToWorkArea(platform::WindowHandle window)
-{
-    if (window == nullptr)
-        return;
-    const platform::Rect frame = platform::GetWindowRect(window);
-    const WindowTwips inside = quenlark::ClampToWorkArea(
-        WindowTwips{platform::PixelsToTwips(frame.left), platform::PixelsToTwips(frame.top),
-                    platform::PixelsToTwips(frame.Width()), platform::PixelsToTwips(frame.Height())},
-        workArea_);
-    if (inside.left != platform::PixelsToTwips(frame.left) || inside.top != platform::PixelsToTwips(frame.top))
-        window->move(platform::TwipsToPixels(inside.left), platform::TwipsToPixels(inside.top));
-}
+void SharedWindowLook::ClampToWorkArea(platform::WindowHandle window) { KeepInsideWorkArea(window, workArea_); }
 
 } // namespace quenlark

@@ -20,14 +20,30 @@ namespace {
 constexpr int kOpaque = 255;
 constexpr int kBlendFrameMs = 10;
 
-void ShowOwned(QWidget* window, QWidget* owner, QWidget* focus)
+// The control that should have the focus once `window` shows: the one asked
+// for, or else the one the window last meant to focus (a control focused while
+// the window was hidden, as a reset does).
+QPointer<QWidget> FocusTarget(QWidget* window, QWidget* focus)
+{
+    return focus != nullptr ? focus : window->focusWidget();
+}
+
+// A control that cannot take the focus yet is no reason to stop: the window
+// keeps it as its focus and hands it over when it becomes active.
+void GiveFocus(QWidget* window, const QPointer<QWidget>& focus)
+{
+    if (focus.isNull() || focus->window() != window)
+        return;
+    focus->setFocus(Qt::OtherFocusReason);
+    window->activateWindow();
+}
+
+void ShowOwned(QWidget* window, QWidget* owner, const QPointer<QWidget>& focus)
 {
     if (owner != nullptr)
         platform::SetOwner(window, owner);
     window->show();
-    // A control that cannot take the focus yet is no reason to stop.
-    if (focus != nullptr)
-        focus->setFocus();
+    GiveFocus(window, focus);
 }
 
 std::int64_t PixelArea(QWidget* window)
@@ -51,16 +67,14 @@ void WindowEffects::ShowFaded(QWidget* window, QWidget* owner, QWidget* focus, i
     if (window == nullptr)
         return;
     const std::int64_t area = PixelArea(window);
+    const QPointer<QWidget> target = FocusTarget(window, focus);
     if (!options_.Fade || FadeSkipped(calibration_, area)) {
-        ShowOwned(window, owner, focus);
+        ShowOwned(window, owner, target);
         return;
     }
 
     platform::SetWindowAlpha(window, 0);
-    ShowOwned(window, owner, focus);
-    // Disabling the window takes the focus from its control; it goes back
-    // when the window takes input again.
-    const QPointer<QWidget> focused = window->focusWidget();
+    ShowOwned(window, owner, target);
     platform::EnableWindow(window, false);
     platform::DoEvents();
 
@@ -82,8 +96,9 @@ void WindowEffects::ShowFaded(QWidget* window, QWidget* owner, QWidget* focus, i
 
     platform::SetWindowAlpha(window, kOpaque);
     platform::EnableWindow(window, true);
-    if (focused != nullptr)
-        focused->setFocus();
+    // Disabling the window for the fade moved its focus on to the next
+    // control, which would take the keys meant for the one asked for.
+    GiveFocus(window, target);
 }
 
 void WindowEffects::Calibrate(QWidget* window, std::int64_t area)

@@ -15,9 +15,10 @@ public:
     // `options` is read at every call, so a change of Fade takes effect at once.
     explicit WindowEffects(const AppOptions& options) : options_(options) {}
 
-    // Shows `window` owned by `owner` (or none) and focuses `focus` (or
-    // nothing), fading it in over about `durationMs`. The window takes no
-    // input until it is fully shown.
+    // Shows `window` owned by `owner` (or none) and focuses `focus` (or, when
+    // none is named, the control the window last meant to focus), fading it
+    // in over about `durationMs`. The window takes no input until it is fully
+    // shown, and the focus is where it was asked for when it does.
     void ShowFaded(QWidget* window, QWidget* owner, QWidget* focus, int durationMs);
 
     // Hides `window`, blending it out over `durationMs`.

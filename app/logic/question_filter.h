@@ -4,12 +4,10 @@
 
 namespace quenlark {
 
-// The saved-readings store ends its fields with U+00FF and its records with
-// U+0000, so the question box never holds either.
-constexpr bool IsRefusedQuestionChar(char32_t c) { return c == 0 || c == 0xFF; }
-
-// Removes the refused characters from an edited text, typed or pasted, and
-// moves the cursor back by those removed before it.
-void RemoveRefusedQuestionChars(std::u16string& text, int& cursor);
+// The question box holds only what the saved-readings store can keep: the
+// store's separators are replaced by their stand-ins as they are typed,
+// pasted or dropped in (U+00FF becomes "y" and a combining diaeresis, U+0000
+// goes), and the cursor moves with the text before it.
+void ReplaceStoreSeparators(std::u16string& text, int& cursor);
 
 } // namespace quenlark

@@ -29,6 +29,7 @@ class QPlainTextEdit;
 namespace quenlark {
 
 class frmSplash;
+struct SavedReading;
 
 namespace ui {
 class cButton;
@@ -161,6 +162,7 @@ private:
 
     void ToolbarClick(int index);
     void SaveReading();
+    void OfferToCopyUnsavedReading(const SavedReading& reading);
     void ReloadReading();
     void ApplyAnswerFont();
     void WarnOfDisplayChange(int bitsPerPixel, int height);

@@ -1,6 +1,7 @@
 // Where the main window's controls go, and where the window itself goes.
 #include "app/main_window/frm_main.h"
 
+#include "app/effects/work_area_keeper.h"
 #include "app/logic/work_area_clamp.h"
 #include "core/settings_keys.h"
 #include "platform/system_colors.h"
@@ -90,11 +91,10 @@ void frmMain::PlaceWindow()
     const WindowPosition stored = ReadWindowPosition(
         context_.store, keys::kSectionApp,
         WindowPosition{static_cast<float>(centred.left), static_cast<float>(centred.top)});
-    const WindowTwips wanted{StoredTwips(stored.left, centred.left), StoredTwips(stored.top, centred.top),
-                             outerWidth, outerHeight};
-    const WindowTwips inside = ClampToWorkArea(wanted, context_.workArea);
-    move(platform::TwipsToPixels(inside.left), platform::TwipsToPixels(inside.top));
+    move(platform::TwipsToPixels(StoredTwips(stored.left, centred.left)),
+         platform::TwipsToPixels(StoredTwips(stored.top, centred.top)));
     resize(client.width, client.height);
+    KeepInsideWorkArea(this, context_.workArea);
 }
 
 void frmMain::FixWindowSize()

@@ -85,7 +85,11 @@ void frmMain::BuildTables()
 
 void frmMain::SetAnswerColor()
 {
-    platform::SetWindowBackColor(txtAnswer_, AnswerBackColor(platform::GetSysColor(platform::COLOR_BTNFACE)));
+    // Background and text are set together: a ground that follows the palette
+    // takes the palette's text as well, unless the user chose a colour.
+    const platform::ColorRef text = answerFont_.colorChosen ? static_cast<platform::ColorRef>(answerFont_.color)
+                                                            : platform::GetSysColor(platform::COLOR_BTNTEXT);
+    platform::SetWindowColors(txtAnswer_, text, AnswerBackColor(platform::GetSysColor(platform::COLOR_BTNFACE)));
 }
 
 void frmMain::LoadSecondaryForms()
@@ -150,7 +154,7 @@ void frmMain::ApplyAnswerFont()
     if (txtAnswer_ == nullptr)
         return;
     platform::SetWindowFont(txtAnswer_, {answerFont_.name, answerFont_.size, answerFont_.bold, answerFont_.italic});
-    platform::SetWindowTextColor(txtAnswer_, static_cast<platform::ColorRef>(answerFont_.color));
+    SetAnswerColor();
 }
 
 } // namespace quenlark

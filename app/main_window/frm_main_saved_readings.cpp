@@ -5,7 +5,9 @@
 #include "app/main_window/shared_look_of.h"
 #include "core/hexagram_tables.h"
 #include "core/line_value.h"
+#include "platform/clipboard.h"
 #include "platform/message_box.h"
+#include "store/reading_text.h"
 #include "store/saved_readings.h"
 #include "store/windows/frm_comment.h"
 #include "store/windows/frm_load.h"
@@ -95,19 +97,36 @@ void frmMain::SaveReading()
         return;
     const int first = HexTable.at(static_cast<std::size_t>(reading_.hexRow(Reading::kFirst))).number;
     const int final = HexTable.at(static_cast<std::size_t>(reading_.hexRow(Reading::kFinal))).number;
-    if (!AppendReading(context_.store, first, final, txtQuestion_->text().toStdString(), form->Dialog().sComment(),
-                       std::chrono::system_clock::now())) {
-        // Save stays enabled, so the reading can be saved once the store can be written.
-        platform::ShowMessageBox(this,
-                                 "The reading could not be saved, because the settings file cannot be written. "
-                                 "Nothing was stored; you can try Save again.",
-                                 "Quenlark", platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+    const std::string question = txtQuestion_->text().toStdString();
+    const auto now = std::chrono::system_clock::now();
+    if (!AppendReading(context_.store, first, final, question, form->Dialog().sComment(), now)) {
+        // Save stays enabled: a store that failed once may take the reading later.
+        const SavedReading unsaved{FormatSavedDate(now), first, final, question, form->Dialog().sComment()};
+        OfferToCopyUnsavedReading(unsaved);
         return;
     }
     // The same reading is saved once; the next completed reading enables Save again.
     ToolbarState saved = toolbar_;
     saved.ReadingSaved();
     ApplyToolbar(saved);
+}
+
+void frmMain::OfferToCopyUnsavedReading(const SavedReading& reading)
+{
+    // Said as the start message said it when the file could not be opened;
+    // either way the comment just typed is not lost.
+    const std::string why = context_.store.KeepsValues()
+        ? "The reading could not be stored, because the settings file cannot be written just now. "
+          "You can try Save again later."
+        : "The reading cannot be stored in this run: the settings file could not be opened at start, "
+          "so saving readings is off until Quenlark is started with a usable file.";
+    const std::string text = why
+        + "\n\nCopy the reading (question, date, hexagrams and comment) to the clipboard, so that you can keep it "
+          "elsewhere?";
+    if (platform::ShowMessageBox(this, text, "Quenlark", platform::MessageButtons::YesNo,
+                                 platform::MessageIcon::Warning)
+        == platform::MessageResult::Yes)
+        platform::SetClipboardText(ReadingAsText(reading));
 }
 
 void frmMain::ReloadReading()

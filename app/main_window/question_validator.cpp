@@ -7,7 +7,7 @@ namespace quenlark {
 QValidator::State QuestionValidator::validate(QString& input, int& position) const
 {
     std::u16string text = input.toStdU16String();
-    RemoveRefusedQuestionChars(text, position);
+    ReplaceStoreSeparators(text, position);
     input = QString::fromStdU16String(text);
     return Acceptable;
 }

@@ -54,6 +54,8 @@ AnswerFont ReadAnswerFont(SettingsStore& store, const AnswerFont& current)
     font.italic = ReadBool(store, keys::kFontItalic, current.italic);
     const auto color = ToInt(GetApp(store, keys::kSectionApp, keys::kFontColor, FromInt(current.color)));
     font.color = color && *color >= 0 && *color <= kMaxColor ? *color : current.color;
+    // Stores from before the key existed hold the default black, which was never chosen.
+    font.colorChosen = ReadBool(store, keys::kFontColorChosen, false);
     return font;
 }
 
@@ -108,6 +110,7 @@ bool SaveMainSettings(SettingsStore& store, const AppOptions& options, WindowPos
     entries.push_back({app, keys::kFontBold, FromBool(font.bold)});
     entries.push_back({app, keys::kFontItalic, FromBool(font.italic)});
     entries.push_back({app, keys::kFontColor, FromInt(font.color)});
+    entries.push_back({app, keys::kFontColorChosen, FromBool(font.colorChosen)});
     return store.SaveAll(keys::kApp, entries);
 }
 

@@ -30,6 +30,9 @@ struct AnswerFont {
     bool bold = false;
     bool italic = false;
     std::int32_t color = 0; // 0x00BBGGRR
+    // Only a colour the user chose is used: otherwise the text takes the
+    // palette's, as its background does, and stays readable on a dark theme.
+    bool colorChosen = false;
 
     bool operator==(const AnswerFont&) const = default;
 };
@@ -59,7 +62,7 @@ int StoredTwips(float stored, int fallback);
 
 // Shutdown writes the main window's keys in this order, all in one go: Blank,
 // Fade, ToolTips, Method, Left, Top, FontName, FontSize, FontBold, FontItalic,
-// FontColor. False when none of them could be kept.
+// FontColor, FontColorChosen. False when none of them could be kept.
 bool SaveMainSettings(SettingsStore& store, const AppOptions& options, WindowPosition position,
                       const AnswerFont& font);
 

@@ -42,7 +42,8 @@ void frmSplash::paintEvent(QPaintEvent*)
     const auto dc = platform::GetDC(this);
     const auto memory = platform::DeviceContext::CreateCompatible(dc.get());
     memory->SelectBitmap(image_);
-    dc->BitBlt(0, 0, image_.width(), image_.height(), *memory, 0, 0);
+    const platform::Size picture = memory->Extent(); // logical: a picture drawn at 2x is no larger
+    dc->BitBlt(0, 0, picture.width, picture.height, *memory, 0, 0);
 }
 
 void frmSplash::After(platform::LResult&, platform::WindowHandle hWnd, platform::MessageId uMsg,

@@ -189,8 +189,11 @@ void SqliteSettingsStore::Fail(const std::string& reason)
         db_ = nullptr;
     }
     error_ = "Quenlark could not open its settings file\n" + path_.string() + "\n(" + reason
-           + ").\n\nThe program runs with its default settings. Options, window positions and readings "
-             "saved in this session will not be kept. The file has been left as it is.";
+           + ").\n\nSaving readings is off for this run, and Quenlark starts with its default options; "
+             "changes to them will not be kept. The file has been left untouched.\n\n"
+             "To start afresh, quit Quenlark and move the file to another folder (or rename it): "
+             "the next start makes a new, empty settings file. Keep the old one if it holds readings "
+             "you want to rescue.";
 }
 
 bool SqliteSettingsStore::Exec(const char* sql)

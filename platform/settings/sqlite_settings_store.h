@@ -51,6 +51,7 @@ public:
     bool SaveAll(std::string_view app, const std::vector<Entry>& entries) override;
 
     void LimitWaitsTo(std::chrono::milliseconds total) override;
+    bool KeepsValues() const override { return isOpen(); }
 
 private:
     class Statement;

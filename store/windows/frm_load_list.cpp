@@ -186,7 +186,7 @@ void frmLoad::EditComment()
     if (!comment_.ShowMe(false, before))
         return;
 
-    const std::string after = WithoutSeparators(comment_.sComment());
+    const std::string after = StorableText(comment_.sComment());
     switch (ChangeComment(store_, list_.Record(Index(row)), after)) {
     case RewriteResult::Done: break;
     case RewriteResult::WriteFailed:

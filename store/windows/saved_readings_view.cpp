@@ -1,5 +1,6 @@
 #include "store/windows/saved_readings_view.h"
 
+#include "platform/window_appearance.h"
 #include "store/windows/sort_header.h"
 
 #include <QSet>
@@ -29,6 +30,9 @@ SavedReadingsView::SavedReadingsView(QWidget* parent, const SortImages& images, 
     // The tile follows the rows pixel by pixel.
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+
+    // The rows are black on the white tile under every desktop theme.
+    platform::SetWindowColors(this, platform::Rgb(0, 0, 0), platform::Rgb(255, 255, 255));
 }
 
 SavedReadingsView::~SavedReadingsView() = default;

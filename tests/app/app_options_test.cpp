@@ -64,7 +64,18 @@ TEST(AnswerFont, EachKeyFallsBackToTheCurrentValue)
     Put(store, "App", "FontSize", "ten");
     Put(store, "App", "FontItalic", "True");
     Put(store, "App", "FontColor", "8421504");
-    EXPECT_EQ(ReadAnswerFont(store, current), (AnswerFont{"DejaVu Sans", 9, true, true, 8421504}));
+    EXPECT_EQ(ReadAnswerFont(store, current), (AnswerFont{"DejaVu Sans", 9, true, true, 8421504, false}));
+}
+
+TEST(AnswerFont, TheColourCountsAsChosenOnlyWhenStoredSo)
+{
+    for (const auto& [stored, chosen] : {std::pair{"<absent>", false}, {"False", false}, {"x", false}, {"True", true}}) {
+        MemorySettingsStore store;
+        Put(store, "App", "FontColor", "0");
+        if (std::string_view(stored) != "<absent>")
+            Put(store, "App", "FontColorChosen", stored);
+        EXPECT_EQ(ReadAnswerFont(store, AnswerFont{}).colorChosen, chosen) << stored;
+    }
 }
 
 struct FontValueCase {
@@ -102,12 +113,12 @@ TEST(Shutdown, WritesTheMainWindowKeysInOrderAndTheyReadBack)
 {
     MemorySettingsStore store;
     const AppOptions options{false, true, false, 2};
-    const AnswerFont font{"Verdana", 12.5, true, false, 128};
+    const AnswerFont font{"Verdana", 12.5, true, false, 128, true};
     SaveMainSettings(store, options, {1234.5f, -15.0f}, font);
     EXPECT_EQ(store.writes,
               (std::vector<std::string>{"App/Blank", "App/Fade", "App/ToolTips", "App/Method", "App/Left", "App/Top",
                                         "App/FontName", "App/FontSize", "App/FontBold", "App/FontItalic",
-                                        "App/FontColor"}));
+                                        "App/FontColor", "App/FontColorChosen"}));
     EXPECT_EQ(store.Get("Quenlark", "App", "Blank", ""), "False");
     EXPECT_EQ(store.Get("Quenlark", "App", "Left", ""), "1234.5");
     EXPECT_EQ(ReadAppOptions(store, true), options);

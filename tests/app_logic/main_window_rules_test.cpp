@@ -35,10 +35,10 @@ struct FilterCase {
 
 class QuestionFilter : public ::testing::TestWithParam<FilterCase> {};
 
-TEST_P(QuestionFilter, DropsTheStoreSeparators)
+TEST_P(QuestionFilter, ReplacesTheStoreSeparators)
 {
     FilterCase c = GetParam();
-    RemoveRefusedQuestionChars(c.text, c.cursor);
+    ReplaceStoreSeparators(c.text, c.cursor);
     EXPECT_EQ(c.text, c.kept);
     EXPECT_EQ(c.cursor, c.keptCursor);
 }
@@ -46,10 +46,10 @@ TEST_P(QuestionFilter, DropsTheStoreSeparators)
 INSTANTIATE_TEST_SUITE_P(
     Cases, QuestionFilter,
     ::testing::Values(FilterCase{"PlainText", u"Will it rain?", 4, u"Will it rain?", 4},
-                      FilterCase{"TypedYDiaeresis", u"ab\u00FF", 3, u"ab", 2},
+                      FilterCase{"TypedYDiaeresis", u"Na\u00FF", 3, u"Nay\u0308", 4},
                       FilterCase{"TypedNul", std::u16string(u"a\0b", 3), 2, u"ab", 1},
-                      FilterCase{"PastedInTheMiddle", std::u16string(u"x\u00FFy\0z!", 6), 5, u"xyz!", 3},
-                      FilterCase{"AfterTheCursorOnly", u"ab\u00FFc", 1, u"abc", 1},
+                      FilterCase{"PastedInTheMiddle", std::u16string(u"x\u00FFy\0z!", 6), 5, u"xy\u0308yz!", 5},
+                      FilterCase{"AfterTheCursorOnly", u"ab\u00FFc", 1, u"aby\u0308c", 1},
                       FilterCase{"NeighboursStay", u"\u00FE\u0100\u00DF", 3, u"\u00FE\u0100\u00DF", 3}),
     [](const auto& info) { return std::string(info.param.name); });
 

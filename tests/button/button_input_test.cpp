@@ -29,7 +29,7 @@ private slots:
     void valueFromCodeRedrawsWithoutClick();
     void dragOffAndBack();
     void releaseOffTheButtonDoesNotClick();
-    void doubleClickClicksOnce();
+    void doubleClickIsTwoClicks();
     void spaceClicksOnlyAfterASpacePress();
     void arrowsMoveTheFocus();
     void accessKey_data();
@@ -129,7 +129,7 @@ void ButtonInputTest::releaseOffTheButtonDoesNotClick()
     QCOMPARE(clicks.count(), 0);
 }
 
-void ButtonInputTest::doubleClickClicksOnce()
+void ButtonInputTest::doubleClickIsTwoClicks()
 {
     ButtonStage stage(7);
     QSignalSpy clicks(&stage.Button(), &quenlark::ui::cButton::Click);
@@ -139,16 +139,18 @@ void ButtonInputTest::doubleClickClicksOnce()
                 log << QStringLiteral("down %1 at %2,%3").arg(button).arg(x).arg(y);
             });
     // The window system reports the second press of a double-click as a
-    // double-click event of its own.
-    QTest::mousePress(&stage.Button(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    QTest::mouseRelease(&stage.Button(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    QTest::mouseDClick(&stage.Button(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    QVERIFY(DrawnDown(stage));
-    QTest::mouseRelease(&stage.Button(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    // The second press is reported at the origin.
-    QCOMPARE(log, (QStringList{QStringLiteral("down 1 at 10,10"), QStringLiteral("down 1 at 0,0")}));
-    QVERIFY(!DrawnDown(stage));
-    QCOMPARE(clicks.count(), 1);
+    // double-click event of its own; three quick pairs are six clicks.
+    for (int pair = 0; pair < 3; ++pair) {
+        QTest::mousePress(&stage.Button(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QTest::mouseRelease(&stage.Button(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QTest::mouseDClick(&stage.Button(), Qt::LeftButton, Qt::NoModifier, QPoint(12, 9));
+        QVERIFY(DrawnDown(stage));
+        QTest::mouseRelease(&stage.Button(), Qt::LeftButton, Qt::NoModifier, QPoint(12, 9));
+        QVERIFY(!DrawnDown(stage));
+    }
+    QCOMPARE(log.count(QStringLiteral("down 1 at 10,10")), 3);
+    QCOMPARE(log.count(QStringLiteral("down 1 at 12,9")), 3);
+    QCOMPARE(clicks.count(), 6);
 }
 
 void ButtonInputTest::spaceClicksOnlyAfterASpacePress()

@@ -187,17 +187,6 @@ TEST(ButtonBehaviour, AccessKeyAfterARightPressStillClicks)
     EXPECT_EQ(f.TakeLog(), (Log{"paint up", "Click"}));
 }
 
-TEST(ButtonBehaviour, DoubleClickActsAsAPressAtTheOriginAndCaptures)
-{
-    ButtonFixture f;
-    f.button.MousePressed(kLeftButton, 0, 5, 5);
-    f.button.MouseReleased(kLeftButton, 0, 5, 5);
-    f.button.Clicked();
-    f.TakeLog();
-    f.button.DoubleClicked();
-    EXPECT_EQ(f.TakeLog(), (Log{"MouseDown 1", "paint down", "capture"}));
-}
-
 TEST(ButtonBehaviour, UnforcedRedrawIsSkippedWhenStateAndCaptionAreUnchanged)
 {
     ButtonFixture f;

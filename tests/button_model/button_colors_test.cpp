@@ -77,6 +77,29 @@ TEST(ButtonPalette, CustomSchemeDerivesEverythingFromTheFace)
     EXPECT_EQ(p.mask, Rgb(192, 192, 192));
 }
 
+// A design text colour that no longer reads on a face that follows a dark
+// theme gives way to the palette's button text; one that reads stays.
+TEST(ButtonPalette, CustomTextThatDoesNotReadOnTheFaceTakesThePalettes)
+{
+    PaletteSources s = SourcesFor(kSchemeCustom, Rgb(53, 53, 53));
+    s.fore = Rgb(0, 0, 0);
+    s.foreOver = Rgb(0, 0, 128);
+    s.systemColor = [](int index) { return index == 18 ? Rgb(230, 230, 230) : Rgb(0, 0, 0); };
+    ButtonPalette p = BuildPalette(s);
+    EXPECT_EQ(p.text, Rgb(230, 230, 230));
+    EXPECT_EQ(p.textOver, Rgb(230, 230, 230));
+
+    s.back = Rgb(212, 208, 200);
+    p = BuildPalette(s);
+    EXPECT_EQ(p.text, Rgb(0, 0, 0));
+    EXPECT_EQ(p.textOver, Rgb(0, 0, 128));
+
+    // Neither reads: the one of black and white that stands out more.
+    s.back = Rgb(30, 30, 30);
+    s.systemColor = [](int) { return Rgb(20, 20, 20); };
+    EXPECT_EQ(BuildPalette(s).text, Rgb(255, 255, 255));
+}
+
 TEST(ButtonPalette, SoftBevelHalvesEveryDerivedOffset)
 {
     PaletteSources s = SourcesFor(kSchemeCustom, Rgb(255, 255, 255));

@@ -66,7 +66,6 @@ public:
     void ShowImageNow() override {}
     void RequestLeaveNotification() override { Log("track-leave"); }
     void MoveFocus(bool forward) override { focusMoves += forward ? 1 : -1; }
-    void CaptureMouse() override { Log("capture"); }
     void SetWindowEnabled(bool enabled) override { windowEnabled = enabled; }
     void ApplyShape(const WindowShape& s) override { shape = s; }
     void TakeBackgroundCopy() override { ++backgroundCopies; }

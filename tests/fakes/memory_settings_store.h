@@ -48,6 +48,8 @@ public:
         return !changed || Save(app, section, key, *changed);
     }
 
+    bool KeepsValues() const override { return keepsValues; }
+
     static Key MakeKey(std::string_view app, std::string_view section, std::string_view key)
     {
         return {std::string(app), std::string(section), std::string(key)};
@@ -56,6 +58,7 @@ public:
     std::map<Key, std::string> values;
     std::vector<std::string> writes; // "Section/Key", in order
     bool failWrites = false;
+    bool keepsValues = true; // false: a store whose file could not be opened
 };
 
 } // namespace quenlark::testing_support

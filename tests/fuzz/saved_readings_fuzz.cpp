@@ -83,18 +83,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // texts are cleaned as every write cleans them.
     std::vector<SavedReading> cleaned = readings;
     for (SavedReading& reading : cleaned) {
-        reading.date = quenlark::WithoutSeparators(reading.date);
-        reading.question = quenlark::WithoutSeparators(reading.question);
-        reading.comment = quenlark::WithoutSeparators(reading.comment);
+        reading.date = quenlark::StorableText(reading.date);
+        reading.question = quenlark::StorableText(reading.question);
+        reading.comment = quenlark::StorableText(reading.comment);
     }
     std::vector<SavedReading> forWriting = readings;
     for (SavedReading& reading : forWriting)
-        reading.date = quenlark::WithoutSeparators(reading.date);
+        reading.date = quenlark::StorableText(reading.date);
     Require(quenlark::ParseAnswers(quenlark::FormatAnswers(forWriting)) == cleaned);
 
     // Cleaning leaves no separator behind, and cleaning twice changes nothing.
-    const std::string clean = quenlark::WithoutSeparators(value);
+    const std::string clean = quenlark::StorableText(value);
     Require(clean.find('\0') == std::string::npos && clean.find("\xC3\xBF") == std::string::npos);
-    Require(quenlark::WithoutSeparators(clean) == clean);
+    Require(quenlark::StorableText(clean) == clean);
     return 0;
 }

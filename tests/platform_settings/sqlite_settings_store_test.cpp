@@ -125,7 +125,11 @@ TEST(SqliteSettingsStore, ACorruptFileIsReportedLeftUntouchedAndDefaultsApply)
 
     SqliteSettingsStore store(folder.store());
     EXPECT_FALSE(store.isOpen());
-    EXPECT_NE(store.error().find(folder.store().string()), std::string::npos) << store.error();
+    EXPECT_FALSE(store.KeepsValues());
+    // The start message says what is off and how to recover.
+    for (const std::string said : {folder.store().string(), std::string("Saving readings is off for this run"),
+                                   std::string("left untouched"), std::string("move the file")})
+        EXPECT_NE(store.error().find(said), std::string::npos) << said << "\n" << store.error();
 
     EXPECT_EQ(ReadAppOptions(store, true), AppOptions{});
     EXPECT_TRUE(store.Save("Quenlark", "App", "Blank", "False"));

@@ -126,7 +126,7 @@ int StartAndClose(Display* display, const std::string& program)
     const std::vector<std::pair<std::string_view, std::string>> expected{
         {"Blank", "True"},      {"Fade", "True"},       {"ToolTips", "True"},  {"Method", "0"},
         {"FontName", "Verdana"}, {"FontSize", "9.75"},  {"FontBold", "False"}, {"FontItalic", "False"},
-        {"FontColor", "0"}};
+        {"FontColor", "0"},     {"FontColorChosen", "False"}};
     for (const auto& [key, value] : expected)
         Check(Setting(store, key) == value,
               std::string(key) + " is " + value + ", not " + Setting(store, key));

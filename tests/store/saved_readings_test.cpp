@@ -75,18 +75,25 @@ TEST(AppendReading, AppendsOneRecordInTheStoredLayout)
     EXPECT_EQ(ReadAnswers(store).size(), 2u);
 }
 
-TEST(AppendReading, RemovesTheSeparatorCharactersFromQuestionAndComment)
+TEST(AppendReading, KeepsAYDiaeresisAsYAndACombiningDiaeresisAndDropsOnlyNul)
 {
+    const std::string yDiaeresis = "y\xCC\x88"; // shows as the letter it replaces
     MemorySettingsStore store;
-    ASSERT_TRUE(AppendReading(store, 3, 4, "wh" + FS + "y" + RS + "?", "no" + RS + "te" + FS, SomeMoment()));
+    ASSERT_TRUE(AppendReading(store, 3, 4, "Na" + FS + "ve" + RS + "?", "no" + RS + "te " + FS, SomeMoment()));
     ASSERT_TRUE(AppendReading(store, 5, 6, "next", "", SomeMoment()));
     const auto readings = ReadAnswers(store);
     ASSERT_EQ(readings.size(), 2u);
-    EXPECT_EQ(readings[0].question, "why?");
-    EXPECT_EQ(readings[0].comment, "note");
+    EXPECT_EQ(readings[0].question, "Na" + yDiaeresis + "ve?");
+    EXPECT_EQ(readings[0].comment, "note " + yDiaeresis);
     EXPECT_EQ(readings[1].first, 5);
-    // Other characters from the same range stay: only U+00FF and U+0000 go.
-    EXPECT_EQ(WithoutSeparators("\xC3\xBE\xC3\xBF\xC4\xBF"), "\xC3\xBE\xC4\xBF");
+
+    // A rewrite keeps them as read, and maps a separator that reached the list.
+    ASSERT_TRUE(SaveAnswers(store, readings));
+    EXPECT_EQ(ReadAnswers(store)[0].question, readings[0].question);
+    EXPECT_EQ(ReadAnswers(store)[0].comment, readings[0].comment);
+    EXPECT_EQ(FormatAnswers({{"d", 1, 2, "a" + FS, "b" + RS}}), "d" + FS + "01" + FS + "02" + FS + "a" + yDiaeresis + FS + "b" + RS);
+    // Other characters from the same range stay as they are.
+    EXPECT_EQ(StorableText("\xC3\xBE\xC3\xBF\xC4\xBF"), "\xC3\xBEy\xCC\x88\xC4\xBF");
 }
 
 TEST(AppendReading, RefusesNumbersOutsideTheTableAndReportsAFailedWrite)
@@ -120,16 +127,16 @@ TEST(AppendReading, EndsAnUnterminatedLastRecordBeforeAddingItsOwn)
     EXPECT_EQ(ReadAnswers(store).size(), 1u);
 }
 
-TEST(WithoutSeparators, CleansBrokenUtf8BeforeRemovingSoNoSeparatorIsJoined)
+TEST(StorableText, CleansBrokenUtf8BeforeRemovingSoNoSeparatorIsJoined)
 {
     // C3 then NUL then BF: removing the NUL alone would make U+00FF.
-    EXPECT_EQ(WithoutSeparators(std::string("a\xC3\0\xBF", 4)), "a\xEF\xBF\xBD\xEF\xBF\xBD");
-    EXPECT_EQ(WithoutSeparators("\xE2\x82\xAC \xF0\x9F\x98\x80"), "\xE2\x82\xAC \xF0\x9F\x98\x80");
+    EXPECT_EQ(StorableText(std::string("a\xC3\0\xBF", 4)), "a\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(StorableText("\xE2\x82\xAC \xF0\x9F\x98\x80"), "\xE2\x82\xAC \xF0\x9F\x98\x80");
     // An overlong form and a surrogate are no UTF-8 either: each byte is replaced.
     std::string fiveReplacements;
     for (int i = 0; i < 5; ++i)
         fiveReplacements += "\xEF\xBF\xBD";
-    EXPECT_EQ(WithoutSeparators("\xC0\xAF\xED\xA0\x80"), fiveReplacements);
+    EXPECT_EQ(StorableText("\xC0\xAF\xED\xA0\x80"), fiveReplacements);
 }
 
 // A value with everything a rewrite must carry through untouched.

@@ -32,14 +32,19 @@ QList<NamedPicture> MakeShippedPictures()
     QList<NamedPicture> pictures;
     // Each picture is kept in the form it is written in, so the contact sheet
     // shows exactly the shipped pixels (short of the JPEG's compression).
-    pictures.append({QStringLiteral("BACKGROUND.png"), MakeBackground()});
-    pictures.append({QStringLiteral("QUENLARK.png"), MakeLogo()});
-    for (int value = 6; value <= 9; ++value)
-        pictures.append({QStringLiteral("LINE_%1.png").arg(value), MakeLinePicture(value)});
-    for (int index = 0; index < kToolbarPictureCount; ++index)
-        pictures.append({QStringLiteral("TLB_%1.png").arg(index), MakeToolbarPicture(index)});
-    pictures.append({QStringLiteral("LIST.png"), MakeListTile()});
-    pictures.append({QStringLiteral("ZEN.jpg"), MakeZenPicture()});
+    // Pictures the program draws at the screen's pixel ratio come twice: as
+    // designed, and drawn at twice the size ("@2x") for high-DPI screens.
+    for (const int scale : {1, 2}) {
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
+        pictures.append({QStringLiteral("BACKGROUND%1.png").arg(suffix), MakeBackground(scale)});
+        pictures.append({QStringLiteral("QUENLARK%1.png").arg(suffix), MakeLogo(scale)});
+        for (int value = 6; value <= 9; ++value)
+            pictures.append({QStringLiteral("LINE_%1%2.png").arg(value).arg(suffix), MakeLinePicture(value, scale)});
+        for (int index = 0; index < kToolbarPictureCount; ++index)
+            pictures.append({QStringLiteral("TLB_%1%2.png").arg(index).arg(suffix), MakeToolbarPicture(index, scale)});
+        pictures.append({QStringLiteral("LIST%1.png").arg(suffix), MakeListTile(scale)});
+        pictures.append({QStringLiteral("ZEN%1.jpg").arg(suffix), MakeZenPicture(scale)});
+    }
     for (NamedPicture& picture : pictures)
         picture.image = ToShippedRgb(picture.image);
     return pictures;

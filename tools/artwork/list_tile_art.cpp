@@ -4,17 +4,18 @@
 
 namespace quenlark::artwork {
 
-QImage MakeListTile()
+QImage MakeListTile(int scale)
 {
     constexpr int kSize = 64;
     constexpr int kBarHeight = 2;
     const QColor faint(0xF4, 0xF4, 0xF4);
 
-    QImage tile(kSize, kSize, QImage::Format_RGB32);
+    QImage tile(kSize * scale, kSize * scale, QImage::Format_RGB32);
     tile.fill(Qt::white);
     QPainter painter(&tile);
     // Exact pixels: the bars are whole-pixel rectangles, no antialiasing.
     painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.scale(scale, scale);
 
     for (int top : {17, 22, 27, 32, 37, 42})
         painter.fillRect(21, top, 21, kBarHeight, faint);

@@ -7,6 +7,6 @@ namespace quenlark::artwork {
 // The 64 x 64 tile behind the saved-readings and browse lists: white with
 // faint bars forming a six-line figure in the middle and a second one that
 // only comes together where four tiles meet.
-QImage MakeListTile();
+QImage MakeListTile(int scale = 1);
 
 } // namespace quenlark::artwork

@@ -156,15 +156,15 @@ std::pair<int, int> InkColumns(const QImage& mask)
 
 } // namespace
 
-QColor FigureColourBehindLogo(int y)
+QColor FigureColourBehindLogo(double y)
 {
     constexpr int kFigureInnerHeight = 128;
     constexpr int kLogoTop = 4;
-    const double t = static_cast<double>(kLogoTop + y) / kFigureInnerHeight;
+    const double t = (kLogoTop + y) / kFigureInnerHeight;
     return QColor(255, 255, ClampByte(64.0 + (208.0 - 64.0) * t));
 }
 
-QImage MakeLogo()
+QImage MakeLogo(int scale)
 {
     const QList<Letter> letters = {CapitalQ(), SmallU(), SmallE(), SmallN(), SmallL(), SmallA(), SmallR(), SmallK()};
     constexpr double kLetterGap = 0.09;
@@ -195,17 +195,18 @@ QImage MakeLogo()
     const QImage trial = write(0.0);
     const auto [inkLeft, inkRight] = InkColumns(trial);
     const QImage bigMask = write((kLogoWidth * kScale - (inkRight + 1 - inkLeft)) / 2.0 - inkLeft);
-    const QImage ink = Downsample(bigMask, kScale).convertToFormat(QImage::Format_Grayscale8);
-    const QImage glow = BlurGrey(ink, 2);
+    const QImage ink = Downsample(bigMask, kScale / scale).convertToFormat(QImage::Format_Grayscale8);
+    const QImage glow = BlurGrey(ink, 2 * scale);
 
     const QColor inkTop(146, 80, 34);
     const QColor inkBottom(78, 38, 16);
     const QColor gold(255, 206, 64);
-    QImage logo = Filled(kLogoWidth, kLogoHeight, Qt::white);
-    for (int y = 0; y < kLogoHeight; ++y) {
-        const QColor figure = FigureColourBehindLogo(y);
-        const QColor inkColour = Mix(inkTop, inkBottom, std::clamp((y - 8.0) / 30.0, 0.0, 1.0));
-        for (int x = 0; x < kLogoWidth; ++x) {
+    QImage logo = Filled(kLogoWidth * scale, kLogoHeight * scale, Qt::white);
+    for (int y = 0; y < logo.height(); ++y) {
+        const double row = static_cast<double>(y) / scale;
+        const QColor figure = FigureColourBehindLogo(row);
+        const QColor inkColour = Mix(inkTop, inkBottom, std::clamp((row - 8.0) / 30.0, 0.0, 1.0));
+        for (int x = 0; x < logo.width(); ++x) {
             const double coverage = ink.constScanLine(y)[x] / 255.0;
             const double halo = std::min(1.0, glow.constScanLine(y)[x] / 255.0 * 1.7);
             if (coverage <= 0.0 && halo < 0.04)

@@ -7,7 +7,7 @@
 
 namespace quenlark::artwork {
 
-QImage MakeToolbarPicture(int index)
+QImage MakeToolbarPicture(int index, int scale)
 {
     using Draw = void (*)(QPainter&);
     // In the order of the toolbar's buttons.
@@ -15,7 +15,7 @@ QImage MakeToolbarPicture(int index)
         toolbar::DrawCast,   toolbar::DrawReset,  toolbar::DrawReload,  toolbar::DrawSave, toolbar::DrawSearch,
         toolbar::DrawBrowse, toolbar::DrawOptions, toolbar::DrawHelp, toolbar::DrawExit,
     };
-    return toolbar::Render(kDrawings.at(static_cast<std::size_t>(index)));
+    return toolbar::Render(kDrawings.at(static_cast<std::size_t>(index)), scale);
 }
 
 } // namespace quenlark::artwork

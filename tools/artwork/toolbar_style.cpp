@@ -39,8 +39,9 @@ void Glint(QPainter& painter, const QPainterPath& path, double width)
     painter.drawPath(path);
 }
 
-QImage Render(const std::function<void(QPainter&)>& draw)
+QImage Render(const std::function<void(QPainter&)>& draw, int scale)
 {
+    // Drawn four times larger, then shrunk to the scale asked for.
     constexpr int kScale = 4;
     QImage big = Filled(kIconSize * kScale, kIconSize * kScale, Qt::white);
     {
@@ -49,7 +50,7 @@ QImage Render(const std::function<void(QPainter&)>& draw)
         painter.scale(kScale, kScale);
         draw(painter);
     }
-    return Downsample(big, kScale);
+    return Downsample(big, kScale / scale);
 }
 
 } // namespace quenlark::artwork::toolbar

@@ -46,8 +46,9 @@ void Paint(QPainter& painter, const QPainterPath& shape, const Tone& tone, doubl
 void Glint(QPainter& painter, const QPainterPath& path, double width = 1.5);
 
 // Renders a picture drawn in 48-unit coordinates four times larger and
-// shrinks it, giving even antialiasing on pure white.
-QImage Render(const std::function<void(QPainter&)>& draw);
+// shrinks it to `scale` pixels a unit (1 or 2), giving even antialiasing on
+// pure white.
+QImage Render(const std::function<void(QPainter&)>& draw, int scale = 1);
 
 } // namespace toolbar
 } // namespace quenlark::artwork

@@ -21,10 +21,25 @@ double SmoothStep(double edge0, double edge1, double x)
 }
 
 // The painting is built in floating point, layer over layer, and turned into
-// bytes once at the end.
+// bytes once at the end. Its pixels are `scale` to a design pixel: every
+// layer works out where a pixel lies in the design (500 x 375), so the
+// picture at twice the size is the same painting drawn more finely.
 class Canvas {
 public:
-    Canvas() : pixels_(static_cast<std::size_t>(kZenWidth * kZenHeight) * 3, 0.0) {}
+    explicit Canvas(int scale)
+        : scale_(scale)
+        , width_(kZenWidth * scale)
+        , height_(kZenHeight * scale)
+        , pixels_(static_cast<std::size_t>(width_ * height_) * 3, 0.0)
+    {
+    }
+
+    int Scale() const { return scale_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // The design coordinate of a pixel's corner and of its centre.
+    double Design(int pixel) const { return static_cast<double>(pixel) / scale_; }
+    double DesignCentre(int pixel) const { return (pixel + 0.5) / scale_; }
 
     void Set(int x, int y, double r, double g, double b)
     {
@@ -43,11 +58,14 @@ public:
     }
     const double* Get(int x, int y) const
     {
-        return &pixels_[static_cast<std::size_t>((y * kZenWidth + x) * 3)];
+        return &pixels_[static_cast<std::size_t>((y * width_ + x) * 3)];
     }
 
 private:
-    double* At(int x, int y) { return &pixels_[static_cast<std::size_t>((y * kZenWidth + x) * 3)]; }
+    double* At(int x, int y) { return &pixels_[static_cast<std::size_t>((y * width_ + x) * 3)]; }
+    int scale_;
+    int width_;
+    int height_;
     std::vector<double> pixels_;
 };
 
@@ -57,13 +75,14 @@ struct Colour {
 
 constexpr Colour kPaper{238, 231, 213};
 
-Colour PaperAt(int x, int y)
+// The paper at design point (x, y); its grain is laid per pixel (gx, gy).
+Colour PaperAt(double x, double y, int gx, int gy)
 {
     // Warmer and a touch darker toward the corners, as old paper yellows.
     const double dx = (x - kZenWidth * 0.55) / kZenWidth;
     const double dy = (y - kZenHeight * 0.4) / kZenHeight;
     const double age = std::min(1.0, (dx * dx + dy * dy) * 1.6);
-    const double fibre = (FractalNoise(101, x, y * 3.0, 24.0, 4) - 0.5) * 7.0 + (HashUnit(103, x, y) - 0.5) * 4.0;
+    const double fibre = (FractalNoise(101, x, y * 3.0, 24.0, 4) - 0.5) * 7.0 + (HashUnit(103, gx, gy) - 0.5) * 4.0;
     return {kPaper.r - age * 14.0 + fibre, kPaper.g - age * 18.0 + fibre, kPaper.b - age * 26.0 + fibre};
 }
 
@@ -97,10 +116,13 @@ struct Range {
 
 void PaintRange(Canvas& canvas, const Range& range)
 {
-    for (int x = 0; x < kZenWidth; ++x) {
-        const double crest = range.Crest(x + 0.5);
-        for (int y = std::max(0, static_cast<int>(crest) - 1); y < kZenHeight; ++y) {
-            const double cover = std::clamp(y + 0.5 - crest, 0.0, 1.0);
+    const int scale = canvas.Scale();
+    for (int px = 0; px < canvas.Width(); ++px) {
+        const double x = canvas.Design(px);
+        const double crest = range.Crest(canvas.DesignCentre(px));
+        for (int py = std::max(0, static_cast<int>(crest * scale) - 1); py < canvas.Height(); ++py) {
+            const double y = canvas.Design(py);
+            const double cover = std::clamp((canvas.DesignCentre(py) - crest) * scale, 0.0, 1.0);
             if (cover <= 0.0)
                 continue;
             const double below = y - crest;
@@ -110,9 +132,9 @@ void PaintRange(Canvas& canvas, const Range& range)
             const double strokes = 1.0 + range.texture * (FractalNoise(range.seed + 17, x * 1.0, y * 0.5, 9.0, 4) - 0.5);
             const double mist = 1.0 - SmoothStep(range.base + range.mistTop, range.base + range.mistTop + range.mistDepth, y);
             const double wash = std::clamp(range.density * edge * strokes * (0.06 + 0.94 * mist), 0.0, 1.0);
-            const Colour paper = PaperAt(x, y);
-            canvas.Blend(x, y, paper.r, paper.g, paper.b, cover);
-            canvas.Blend(x, y, range.ink.r, range.ink.g, range.ink.b, wash * cover);
+            const Colour paper = PaperAt(x, y, px, py);
+            canvas.Blend(px, py, paper.r, paper.g, paper.b, cover);
+            canvas.Blend(px, py, range.ink.r, range.ink.g, range.ink.b, wash * cover);
         }
     }
 }
@@ -122,18 +144,21 @@ void PaintSky(Canvas& canvas)
     const double sunX = 338.0;
     const double sunY = 104.0;
     const double sunRadius = 23.0;
-    for (int y = 0; y < kZenHeight; ++y) {
-        for (int x = 0; x < kZenWidth; ++x) {
-            const Colour paper = PaperAt(x, y);
-            canvas.Set(x, y, paper.r, paper.g, paper.b);
+    const int scale = canvas.Scale();
+    for (int py = 0; py < canvas.Height(); ++py) {
+        for (int px = 0; px < canvas.Width(); ++px) {
+            const double x = canvas.Design(px);
+            const double y = canvas.Design(py);
+            const Colour paper = PaperAt(x, y, px, py);
+            canvas.Set(px, py, paper.r, paper.g, paper.b);
             // A faint cloud wash high in the sky.
             const double cloud = SmoothStep(0.55, 0.8, FractalNoise(211, x * 0.6, y * 1.8, 60.0, 4)) * (1.0 - y / 200.0);
             if (cloud > 0.0)
-                canvas.Blend(x, y, 196, 196, 196, 0.10 * cloud);
-            const double d = std::hypot(x + 0.5 - sunX, y + 0.5 - sunY);
-            const double disc = std::clamp(sunRadius + 0.5 - d, 0.0, 1.0);
+                canvas.Blend(px, py, 196, 196, 196, 0.10 * cloud);
+            const double d = std::hypot(canvas.DesignCentre(px) - sunX, canvas.DesignCentre(py) - sunY);
+            const double disc = std::clamp((sunRadius + 0.5 / scale - d) * scale, 0.0, 1.0);
             const double haze = std::exp(-std::max(0.0, d - sunRadius) / 30.0) * 0.10;
-            canvas.Blend(x, y, 222, 120, 86, 0.42 * disc + haze);
+            canvas.Blend(px, py, 222, 120, 86, 0.42 * disc + haze);
         }
     }
 }
@@ -142,19 +167,28 @@ void PaintSky(Canvas& canvas)
 // canvas in one colour: the pines, the boat and the birds.
 void LayMask(Canvas& canvas, const QImage& mask, Colour ink, double strength)
 {
-    for (int y = 0; y < kZenHeight; ++y) {
+    for (int y = 0; y < canvas.Height(); ++y) {
         const uchar* row = mask.constScanLine(y);
-        for (int x = 0; x < kZenWidth; ++x)
+        for (int x = 0; x < canvas.Width(); ++x)
             if (row[x] != 0)
                 canvas.Blend(x, y, ink.r, ink.g, ink.b, strength * row[x] / 255.0);
     }
 }
 
-QImage NewMask()
+QImage NewMask(const Canvas& canvas)
 {
-    QImage mask(kZenWidth, kZenHeight, QImage::Format_Grayscale8);
+    QImage mask(canvas.Width(), canvas.Height(), QImage::Format_Grayscale8);
     mask.fill(0);
     return mask;
+}
+
+// A painter on a mask, drawing in design coordinates.
+void BeginOnMask(QPainter& painter, QImage& mask, const Canvas& canvas)
+{
+    painter.begin(&mask);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    if (canvas.Scale() != 1)
+        painter.scale(canvas.Scale(), canvas.Scale());
 }
 
 void DrawPine(QPainter& painter, ArtRandom& random, QPointF foot, double height, double lean)
@@ -188,10 +222,10 @@ void DrawPine(QPainter& painter, ArtRandom& random, QPointF foot, double height,
 
 void PaintPines(Canvas& canvas, const Range& cliff)
 {
-    QImage mask = NewMask();
+    QImage mask = NewMask(canvas);
     {
-        QPainter painter(&mask);
-        painter.setRenderHint(QPainter::Antialiasing, true);
+        QPainter painter;
+        BeginOnMask(painter, mask, canvas);
         ArtRandom random(0x7a11e5);
         struct Tree {
             double x, height, lean;
@@ -206,10 +240,10 @@ void PaintPines(Canvas& canvas, const Range& cliff)
 
 void PaintBoat(Canvas& canvas)
 {
-    QImage mask = NewMask();
+    QImage mask = NewMask(canvas);
     {
-        QPainter painter(&mask);
-        painter.setRenderHint(QPainter::Antialiasing, true);
+        QPainter painter;
+        BeginOnMask(painter, mask, canvas);
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::white);
         QPainterPath hull;
@@ -244,10 +278,10 @@ void PaintBoat(Canvas& canvas)
 
 void PaintBirds(Canvas& canvas)
 {
-    QImage mask = NewMask();
+    QImage mask = NewMask(canvas);
     {
-        QPainter painter(&mask);
-        painter.setRenderHint(QPainter::Antialiasing, true);
+        QPainter painter;
+        BeginOnMask(painter, mask, canvas);
         painter.setPen(QPen(Qt::white, 1.2, Qt::SolidLine, Qt::RoundCap));
         painter.setBrush(Qt::NoBrush);
         for (const QPointF& bird : {QPointF(246.0, 64.0), QPointF(262.0, 56.0), QPointF(236.0, 75.0)}) {
@@ -267,8 +301,11 @@ void PaintSeal(Canvas& canvas)
     const int left = 456;
     const int top = 322;
     const int size = 22;
-    for (int y = top; y < top + size; ++y) {
-        for (int x = left; x < left + size; ++x) {
+    const int scale = canvas.Scale();
+    for (int py = top * scale; py < (top + size) * scale; ++py) {
+        for (int px = left * scale; px < (left + size) * scale; ++px) {
+            const int x = px / scale;
+            const int y = py / scale;
             const int u = x - left;
             const int v = y - top;
             const bool border = u < 2 || v < 2 || u >= size - 2 || v >= size - 2;
@@ -279,7 +316,7 @@ void PaintSeal(Canvas& canvas)
             // Seal paste never prints perfectly evenly.
             const double press = 0.78 + 0.22 * HashUnit(307, x / 2, y / 2);
             if (!carved)
-                canvas.Blend(x, y, 176, 40, 30, 0.85 * press);
+                canvas.Blend(px, py, 176, 40, 30, 0.85 * press);
         }
     }
 }
@@ -291,18 +328,21 @@ constexpr double kWaterLine = 322.0;
 void PaintWater(Canvas& canvas)
 {
     const Canvas above = canvas;
-    for (int y = static_cast<int>(kWaterLine) - 6; y < kZenHeight; ++y) {
+    const int scale = canvas.Scale();
+    for (int py = (static_cast<int>(kWaterLine) - 6) * scale; py < canvas.Height(); ++py) {
+        const double y = canvas.Design(py);
         const double surface = SmoothStep(kWaterLine - 6.0, kWaterLine + 4.0, y);
         const double depth = (y - kWaterLine) / (kZenHeight - kWaterLine);
-        const int mirrored = std::clamp(static_cast<int>(2.0 * kWaterLine - y), 0, kZenHeight - 1);
-        for (int x = 0; x < kZenWidth; ++x) {
-            const Colour paper = PaperAt(x, y);
-            canvas.Blend(x, y, paper.r - 4.0, paper.g - 2.0, paper.b + 2.0, surface * 0.9);
-            const double* image = above.Get(x, mirrored);
+        const int mirrored = std::clamp(static_cast<int>(2.0 * kWaterLine * scale - py), 0, canvas.Height() - 1);
+        for (int px = 0; px < canvas.Width(); ++px) {
+            const double x = canvas.Design(px);
+            const Colour paper = PaperAt(x, y, px, py);
+            canvas.Blend(px, py, paper.r - 4.0, paper.g - 2.0, paper.b + 2.0, surface * 0.9);
+            const double* image = above.Get(px, mirrored);
             const double reflect = surface * std::max(0.0, 0.2 - 0.25 * depth);
-            canvas.Blend(x, y, image[0], image[1], image[2], reflect);
+            canvas.Blend(px, py, image[0], image[1], image[2], reflect);
             const double ripple = SmoothStep(0.62, 0.8, FractalNoise(401, x * 0.07, y * 1.0, 4.0, 3));
-            canvas.Blend(x, y, 120, 124, 130, surface * ripple * (0.10 + 0.12 * depth));
+            canvas.Blend(px, py, 120, 124, 130, surface * ripple * (0.10 + 0.12 * depth));
         }
     }
 }
@@ -323,9 +363,9 @@ void PaintRanges(Canvas& canvas, const Range& cliff)
 
 } // namespace
 
-QImage MakeZenPicture()
+QImage MakeZenPicture(int scale)
 {
-    Canvas canvas;
+    Canvas canvas(scale);
     PaintSky(canvas);
     PaintBirds(canvas);
     // The near cliff on the left, darkest of all, carrying the pines.
@@ -335,9 +375,9 @@ QImage MakeZenPicture()
     PaintBoat(canvas);
     PaintSeal(canvas);
 
-    QImage image(kZenWidth, kZenHeight, QImage::Format_RGB32);
-    for (int y = 0; y < kZenHeight; ++y) {
-        for (int x = 0; x < kZenWidth; ++x) {
+    QImage image(canvas.Width(), canvas.Height(), QImage::Format_RGB32);
+    for (int y = 0; y < canvas.Height(); ++y) {
+        for (int x = 0; x < canvas.Width(); ++x) {
             const double* p = canvas.Get(x, y);
             image.setPixel(x, y, qRgb(ClampByte(p[0]), ClampByte(p[1]), ClampByte(p[2])));
         }

@@ -173,7 +173,6 @@ private:
     void ShowImageNow() override;
     void RequestLeaveNotification() override;
     void MoveFocus(bool forward) override;
-    void CaptureMouse() override;
     void SetWindowEnabled(bool enabled) override;
     void ApplyShape(const button::WindowShape& shape) override;
     void TakeBackgroundCopy() override;
@@ -203,7 +202,6 @@ private:
     int redraws_ = 0;
     int shortcutId_ = 0;
     bool leftPressed_ = false;
-    bool captured_ = false;
     QPoint lastGlobalPointer_;
 };
 

@@ -288,14 +288,6 @@ void ButtonBehaviour::Clicked()
     events_.Click();
 }
 
-void ButtonBehaviour::DoubleClicked()
-{
-    if (lastMouseButton_ != kLeftButton)
-        return;
-    MousePressed(kLeftButton, 0, 0.0f, 0.0f);
-    host_.CaptureMouse();
-}
-
 void ButtonBehaviour::MouseLeft()
 {
     hovering_ = false;

@@ -44,7 +44,6 @@ public:
     void MouseReleased(std::int16_t button, std::int16_t shift, float x, float y);
     // A left press and release on the control.
     void Clicked();
-    void DoubleClicked();
     void MouseLeft();
     void KeyPressed(std::int16_t keyCode, std::int16_t shift);
     void KeyReleased(std::int16_t keyCode, std::int16_t shift);

@@ -35,7 +35,6 @@ public:
     // Asks to be told, once, when the pointer leaves; nothing without tracking.
     virtual void RequestLeaveNotification() = 0;
     virtual void MoveFocus(bool forward) = 0;
-    virtual void CaptureMouse() = 0;
     virtual void SetWindowEnabled(bool enabled) = 0;
     virtual void ApplyShape(const WindowShape& shape) = 0;
     virtual void TakeBackgroundCopy() = 0;

@@ -76,10 +76,6 @@ void cButton::mouseReleaseEvent(QMouseEvent* event)
     lastGlobalPointer_ = event->globalPosition().toPoint();
     behaviour_.MouseReleased(MouseButtonOf(event->button()), ShiftStateOf(event->modifiers()),
                              static_cast<float>(at.x()), static_cast<float>(at.y()));
-    if (captured_) {
-        captured_ = false;
-        platform::ReleaseCapture();
-    }
     // A click is a left press and release both on the button.
     if (event->button() == Qt::LeftButton && leftPressed_) {
         leftPressed_ = false;
@@ -90,15 +86,10 @@ void cButton::mouseReleaseEvent(QMouseEvent* event)
 
 void cButton::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
-        mousePressEvent(event);
-        return;
-    }
-    // The second press of a double-click is a press of its own but is not
-    // followed by a click.
-    leftPressed_ = false;
-    lastGlobalPointer_ = event->globalPosition().toPoint();
-    behaviour_.DoubleClicked();
+    // A double-click is two clicks, as push buttons behave everywhere: the
+    // second press is a press like the first, and its release clicks. Fast
+    // clicks on Cast are then never lost.
+    mousePressEvent(event);
 }
 
 void cButton::keyPressEvent(QKeyEvent* event)

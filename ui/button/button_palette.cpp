@@ -1,5 +1,7 @@
 #include "ui/button/button_palette.h"
 
+#include "platform/color_contrast.h"
+
 namespace quenlark::ui::button {
 
 namespace {
@@ -29,9 +31,12 @@ ButtonPalette BuildPalette(const PaletteSources& s)
     const auto sys = [&s](int index) { return s.systemColor ? s.systemColor(index) : ColorRef{0}; };
     switch (s.scheme) {
     case kSchemeCustom:
+        // A face that follows the palette (a system colour) may turn dark or
+        // light under the desktop's theme; a text colour fixed at design
+        // time that no longer reads on it gives way to the palette's.
         p.face = s.back;
-        p.text = s.fore;
-        p.textOver = s.foreOver;
+        p.text = platform::ReadableOn(s.fore, p.face, sys(kSysButtonText));
+        p.textOver = platform::ReadableOn(s.foreOver, p.face, p.text);
         DeriveFromFace(p, s.softBevel);
         p.accent = OffsetColor(p.face, -128, s.softBevel);
         p.accentFace = p.face;

@@ -121,12 +121,6 @@ void cButton::RequestLeaveNotification()
 
 void cButton::MoveFocus(bool forward) { focusNextPrevChild(forward); }
 
-void cButton::CaptureMouse()
-{
-    platform::SetCapture(this);
-    captured_ = true;
-}
-
 void cButton::SetWindowEnabled(bool enabled) { platform::EnableWindow(this, enabled); }
 
 void cButton::ApplyShape(const button::WindowShape& shape)

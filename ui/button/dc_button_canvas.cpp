@@ -38,15 +38,22 @@ platform::Bitmap PreparePicture(const platform::Bitmap& picture, ColorRef mask,
 {
     if (picture.isNull())
         return {};
-    const int width = picture.width();
-    const int height = picture.height();
+    // A picture drawn at twice the size keeps its logical size: its ratio
+    // says how many of its pixels make one logical pixel.
+    const double ratio = picture.devicePixelRatio();
+    const int width = static_cast<int>(std::lround(picture.width() / ratio));
+    const int height = static_cast<int>(std::lround(picture.height() / ratio));
     const auto source = platform::DeviceContext::CreateCompatible(static_cast<const platform::DeviceContext*>(nullptr));
     if (picture.hasAlphaChannel()) {
-        source->SelectBitmap(source->CreateCompatibleBitmap(width, height));
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x)
-                source->SetPixel(x, y, OverMask(picture.pixel(x, y), mask));
+        platform::Bitmap flattened(picture.size(), QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const ColorRef c = OverMask(picture.pixel(x, y), mask);
+                flattened.setPixel(x, y, qRgb(platform::RedOf(c), platform::GreenOf(c), platform::BlueOf(c)));
+            }
         }
+        flattened.setDevicePixelRatio(ratio);
+        source->SelectBitmap(flattened);
     } else {
         source->SelectBitmap(picture);
     }

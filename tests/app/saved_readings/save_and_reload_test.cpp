@@ -8,6 +8,7 @@
 #include "app/main_window/frm_main.h"
 #include "core/hexagram_tables.h"
 #include "core/settings_keys.h"
+#include "platform/clipboard.h"
 #include "platform/settings/sqlite_settings_store.h"
 #include "store/saved_readings.h"
 #include "store/windows/frm_comment.h"
@@ -15,6 +16,7 @@
 #include "ui/button/button.h"
 
 #include <QLineEdit>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -89,14 +91,15 @@ TEST_F(SaveAndReload, AReloadedReadingIsTheSavedOneWithSaveDisabled)
 {
     SqliteSettingsStore store(SettingsFolder() / "settings.sqlite3");
     MainWindow window(store);
-    // The separators of the store cannot be typed, but could be pasted.
+    // The separators of the store can be pasted: U+0000 goes, U+00FF stays as
+    // "y" and a combining diaeresis, in the question and in the comment.
     const QString pasted =
         QStringLiteral("Where") + QChar(0) + QStringLiteral(" next") + QChar(0xFF) + QStringLiteral("?");
     window.EnterReading(pasted);
     ASSERT_TRUE(window.SaveEnabled());
 
     WhenOpen(window.Comment(), [&] {
-        window.Comment().txtComment()->setPlainText(QStringLiteral("  line one\nline two  "));
+        window.Comment().txtComment()->setPlainText(QStringLiteral("  line one\nNa\u00FFve two  "));
         emit window.Comment().cmdOK()->Click();
     });
     window.Click(ToolbarCommand::Save);
@@ -105,8 +108,8 @@ TEST_F(SaveAndReload, AReloadedReadingIsTheSavedOneWithSaveDisabled)
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].first, 24);
     EXPECT_EQ(saved[0].final, 2);
-    EXPECT_EQ(saved[0].question, "Where next?");
-    EXPECT_EQ(saved[0].comment, "line one\r\nline two");
+    EXPECT_EQ(saved[0].question, "Where nexty\xCC\x88?");
+    EXPECT_EQ(saved[0].comment, "line one\r\nNay\xCC\x88ve two");
 
     window.main->btnFree();
     WhenOpen(window.Load(), [&] { emit window.Load().cmdSelect()->Click(); });
@@ -115,7 +118,7 @@ TEST_F(SaveAndReload, AReloadedReadingIsTheSavedOneWithSaveDisabled)
     const Reading& reading = window.main->CurrentReading();
     EXPECT_EQ(reading.hexRow(Reading::kFirst), HexIndexByNumber[24]);
     EXPECT_EQ(reading.hexRow(Reading::kFinal), HexIndexByNumber[2]);
-    EXPECT_EQ(window.main->txtQuestion()->text(), QStringLiteral("Where next?"));
+    EXPECT_EQ(window.main->txtQuestion()->text(), QStringLiteral("Where nexty\u0308?"));
     EXPECT_FALSE(window.main->txtQuestion()->isEnabled());
     EXPECT_FALSE(window.SaveEnabled());
     // Shown as it was cast: both hexagrams on offer, line 1 the moving one.
@@ -124,7 +127,8 @@ TEST_F(SaveAndReload, AReloadedReadingIsTheSavedOneWithSaveDisabled)
     EXPECT_EQ(panel.linesEnabled, (std::array<bool, 7>{true, false, false, false, false, false, false}));
     EXPECT_EQ(panel.section, 1);
 
-    // Editing the comment unchanged rewrites the record, line breaks intact.
+    // Editing the comment unchanged rewrites the record, line breaks and
+    // diaeresis intact.
     WhenOpen(window.Load(), [&] {
         WhenOpen(window.Comment(), [&] { emit window.Comment().cmdOK()->Click(); });
         emit window.Load().cmdEdit()->Click();
@@ -140,8 +144,10 @@ TEST_F(SaveAndReload, AReloadedReadingIsTheSavedOneWithSaveDisabled)
 struct SaveCase {
     const char* name;
     bool storeFails;
+    bool storeKeepsValues;
     bool pressSave;
-    bool warned;
+    const char* warning; // what the message says first; nullptr: no message
+    bool copy;           // the answer to the offer to copy the reading
 };
 
 class SaveOutcome : public HeadlessWindowTest, public ::testing::WithParamInterface<SaveCase> {};
@@ -153,27 +159,43 @@ TEST_P(SaveOutcome, OnlyAStoredReadingDisablesSave)
     MainWindow window(store);
     window.EnterReading(QStringLiteral("Why?"));
     store.failWrites = c.storeFails;
-    if (c.warned) {
-        ExpectModal([](QWidget* dialog) {
+    store.keepsValues = c.storeKeepsValues;
+    platform::SetClipboardText("before");
+    if (c.warning != nullptr) {
+        ExpectModal([&c](QWidget* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
             ASSERT_NE(box, nullptr);
             EXPECT_EQ(box->icon(), QMessageBox::Warning);
-            box->accept();
+            EXPECT_TRUE(box->text().startsWith(QString::fromUtf8(c.warning))) << box->text().toStdString();
+            box->button(c.copy ? QMessageBox::Yes : QMessageBox::No)->click();
         });
     }
     WhenOpen(window.Comment(), [&] {
+        window.Comment().txtComment()->setPlainText(QStringLiteral("my own\nthoughts"));
         if (c.pressSave)
             emit window.Comment().cmdOK()->Click();
     });
     window.Click(ToolbarCommand::Save);
     EXPECT_TRUE(window.SaveEnabled());
     EXPECT_TRUE(ReadAnswers(store).empty());
+    if (!c.copy) {
+        EXPECT_EQ(platform::ClipboardText(), "before");
+        return;
+    }
+    const std::string copied = platform::ClipboardText();
+    for (const std::string said : {"Question: Why?\n", "Hexagrams: 24. Fu - Return (The Turning Point), changing to 2. K'un - The Receptive\n",
+                                   "Comment: my own\nthoughts\n", "Date: 20"})
+        EXPECT_NE(copied.find(said), std::string::npos) << said << " in " << copied;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SaveOutcome,
-                         ::testing::Values(SaveCase{"CommentCancelled", false, false, false},
-                                           SaveCase{"StoreRefusesTheWrite", true, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveOutcome,
+    ::testing::Values(SaveCase{"CommentCancelled", false, true, false, nullptr, false},
+                      SaveCase{"StoreRefusesTheWrite", true, true, true, "The reading could not be stored", true},
+                      SaveCase{"StoreNotOpenedAtStart", true, false, true,
+                               "The reading cannot be stored in this run", true},
+                      SaveCase{"CopyDeclined", true, false, true, "The reading cannot be stored in this run", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace quenlark::testing

@@ -6,9 +6,11 @@
 #include "ui/container.h"
 #include "ui/picture_box.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 
 namespace quenlark::testing {
 namespace {
@@ -67,6 +69,28 @@ TEST_F(MainWindowLoad, EndsInTheIdleStateWithTheStartCaption)
     EXPECT_EQ(main.minimumSize(), main.maximumSize());
 }
 
+class MainWindowFocus : public HeadlessWindowTest, public ::testing::WithParamInterface<const char*> {};
+
+// The reset asks for the question box while the window is still hidden; what
+// is typed first must land there and not press the toolbar button that the
+// window would otherwise focus first.
+TEST_P(MainWindowFocus, TheQuestionBoxHasTheFocusOnceTheWindowShows)
+{
+    MainWindowRig rig;
+    rig.Put("App", "Fade", GetParam());
+    frmMain& main = rig.Load();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QWidget* focused = QApplication::focusWidget();
+    EXPECT_EQ(focused, main.txtQuestion());
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClicks(focused, QStringLiteral("Will it rain?"));
+    EXPECT_EQ(main.txtQuestion()->text(), QStringLiteral("Will it rain?"));
+    EXPECT_EQ(rig.counter.calls, std::vector<std::string>{"Start"});
+}
+
+INSTANTIATE_TEST_SUITE_P(FadeOnAndOff, MainWindowFocus, ::testing::Values("True", "False"),
+                         [](const auto& info) { return std::string(info.param) == "True" ? "Faded" : "AtOnce"; });
+
 TEST_F(MainWindowLoad, AnEmptyStoreCentresTheWindowInTheWorkArea)
 {
     MainWindowRig rig;
@@ -81,12 +105,30 @@ TEST_F(MainWindowLoad, AStoredPositionOutsideTheWorkAreaIsMovedBackInside)
     rig.Put("App", "Left", "-3000");
     rig.Put("App", "Top", "99999");
     frmMain& main = rig.Load();
-    EXPECT_EQ(main.pos(), QPoint(0, 1024 - 638));
+    EXPECT_EQ(main.frameGeometry().topLeft(), QPoint(0, 1024 - main.frameGeometry().height()));
 
     MainWindowRig inside;
     inside.Put("App", "Left", "1500");
     inside.Put("App", "Top", "750");
     EXPECT_EQ(inside.Load().pos(), QPoint(100, 50));
+}
+
+// Before the first show the frame is not known; the window is kept inside
+// again once it is, so that no part of the frame lies beyond the work area.
+TEST_F(MainWindowLoad, TheWholeFrameLiesInTheWorkAreaOnceItIsKnown)
+{
+    for (const auto& [left, top] : {std::pair{"99999", "99999"}, std::pair{"-3000", "15000"}}) {
+        MainWindowRig rig;
+        rig.context.workArea = WorkAreaOf(20, 10, 1200, 900);
+        rig.Put("App", "Left", left);
+        rig.Put("App", "Top", top);
+        frmMain& main = rig.Load();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        const QRect frame = main.frameGeometry();
+        ASSERT_NE(frame, main.geometry()) << "the platform gives no frame to test with";
+        EXPECT_TRUE(QRect(20, 10, 1200, 900).contains(frame)) << left << " " << top;
+        EXPECT_EQ(frame.bottom(), 10 + 900 - 1);
+    }
 }
 
 TEST_F(MainWindowLoad, ClearEmptiesTheStoreBeforeTheOptionsAreRead)
@@ -109,6 +151,7 @@ TEST_F(MainWindowLoad, TheAnswerFontComesFromTheStore)
     rig.Put("App", "FontSize", "12");
     rig.Put("App", "FontItalic", "True");
     rig.Put("App", "FontColor", "255");
+    rig.Put("App", "FontColorChosen", "True");
     frmMain& main = rig.Load();
     const QFont font = main.txtAnswer()->font();
     EXPECT_EQ(font.family(), QStringLiteral("DejaVu Sans"));

@@ -45,17 +45,19 @@ TEST_F(MainWindowTips, WithToolTipsOffTheCaptionStays)
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Cast a line"));
 }
 
-TEST_F(MainWindowTips, TheQuestionBoxNeverHoldsTheStoreSeparators)
+TEST_F(MainWindowTips, TheQuestionBoxHoldsAStandInForEachStoreSeparator)
 {
     MainWindowRig rig;
     frmMain& main = rig.Load();
     QLineEdit* question = main.txtQuestion();
-    QTest::keyClicks(question, QStringLiteral("Will it\u00FF rain?"));
-    EXPECT_EQ(question->text(), QStringLiteral("Will it rain?"));
+    // Typed: the letter is kept, as "y" with a combining diaeresis.
+    QTest::keyClicks(question, QStringLiteral("Na\u00FFve?"));
+    EXPECT_EQ(question->text(), QStringLiteral("Nay\u0308ve?"));
+    EXPECT_EQ(question->cursorPosition(), question->text().size());
 
     question->clear();
     question->insert(QStringLiteral("pasted ") + QChar(0) + QStringLiteral("text\u00FF here"));
-    EXPECT_EQ(question->text(), QStringLiteral("pasted text here"));
+    EXPECT_EQ(question->text(), QStringLiteral("pasted texty\u0308 here"));
     EXPECT_EQ(question->cursorPosition(), question->text().size());
 }
 

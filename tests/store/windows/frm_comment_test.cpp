@@ -4,6 +4,7 @@
 #include "ui/button/button.h"
 
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QTest>
 
 namespace quenlark::testing {
@@ -87,6 +88,49 @@ TEST_F(CommentDialog, EditModeStartsFromTheCommentWithTheCaretAtTheEndOfItsFirst
         EXPECT_EQ(comment.txtComment()->textCursor().position(), 10);
         EXPECT_EQ(comment.focusWidget(), comment.txtComment());
     });
+}
+
+// Runs `steps` once the dialog takes input (its fade over), then Cancel.
+void WhenCommentTakesInput(frmComment& dialog, std::function<void()> steps)
+{
+    auto* poll = new QTimer(&dialog);
+    QObject::connect(poll, &QTimer::timeout, &dialog, [&dialog, poll, steps = std::move(steps)] {
+        if (!dialog.isVisible() || !dialog.isEnabled())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        steps();
+        emit dialog.cmdCancel()->Click();
+    });
+    poll->start(5);
+}
+
+// Every showing, faded or not, in both modes, after Save was clicked (which
+// focuses the button) or Escape pressed: the control the dialog hands the
+// keys to is the box, so what the user types goes into it.
+TEST_F(CommentDialog, TheBoxHasTheFocusEveryTimeTheDialogShows)
+{
+    for (int showing = 0; showing < 6; ++showing) {
+        rig.options.Fade = showing % 3 != 2;
+        const bool add = showing % 2 == 0;
+        const QString typed = QStringLiteral("typed %1").arg(showing);
+        WhenCommentTakesInput(comment, [&] {
+            QWidget* focused = comment.focusWidget();
+            EXPECT_EQ(focused, comment.txtComment()) << showing;
+            ASSERT_NE(focused, nullptr);
+            QTest::keyClick(focused, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(focused, typed);
+            if (showing == 3)
+                QTest::keyClick(focused, Qt::Key_Escape);
+            else
+                QTest::mouseClick(comment.cmdOK(), Qt::LeftButton, {}, QPoint(5, 5));
+        });
+        const bool saved = comment.ShowMe(add, add ? "" : "before");
+        EXPECT_EQ(saved, showing != 3);
+        if (saved) {
+            EXPECT_EQ(comment.sComment(), (add ? "" : "before") + typed.toStdString()) << showing;
+        }
+    }
 }
 
 TEST_F(CommentDialog, HasTheDesignedLayout)

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quenlark::platform {
+
+// Puts UTF-8 text on the desktop's clipboard, and reads it back.
+void SetClipboardText(std::string_view text);
+std::string ClipboardText();
+
+} // namespace quenlark::platform
