@@ -265,7 +265,12 @@ void frmOptions::FontClick()
     preview_.italic = chosen->italic;
     preview_.name = chosen->faceName;
     preview_.size = chosen->pointSize;
-    preview_.color = static_cast<std::int32_t>(chosen->color);
+    // A colour the user picked is kept under every theme; one left as it was
+    // goes on following the palette.
+    if (static_cast<std::int32_t>(chosen->color) != preview_.color) {
+        preview_.color = static_cast<std::int32_t>(chosen->color);
+        preview_.colorChosen = true;
+    }
     ApplyPreviewFont();
     ShowFontInfo();
 }
