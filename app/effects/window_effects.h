@@ -2,6 +2,7 @@
 
 #include "app/logic/fade_pacing.h"
 #include "app/settings/app_options.h"
+#include "platform/display_server.h"
 
 class QWidget;
 
@@ -12,8 +13,17 @@ namespace quenlark {
 // window that fades.
 class WindowEffects {
 public:
+    // Whether the display shows a window's transparency; where it does not,
+    // windows appear and go at once, as with Fade off.
+    using AlphaShows = bool (*)(QWidget* window);
+
     // `options` is read at every call, so a change of Fade takes effect at once.
-    explicit WindowEffects(const AppOptions& options) : options_(options) {}
+    // `alphaShows` is the platform's answer unless a test stands in for a
+    // compositing display.
+    explicit WindowEffects(const AppOptions& options, AlphaShows alphaShows = &platform::WindowAlphaShows)
+        : options_(options), alphaShows_(alphaShows)
+    {
+    }
 
     // Shows `window` owned by `owner` (or none) and focuses `focus` (or
     // nothing), fading it in over about `durationMs`. The window takes no
@@ -32,6 +42,7 @@ private:
     void Calibrate(QWidget* window, std::int64_t area);
 
     const AppOptions& options_;
+    AlphaShows alphaShows_;
     FadeCalibration calibration_;
 };
 
