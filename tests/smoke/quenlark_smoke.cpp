@@ -9,81 +9,28 @@
 
 #include "core/settings_keys.h"
 #include "platform/settings/sqlite_settings_store.h"
+#include "tests/smoke/smoke_process.h"
 #include "tests/smoke/x11_windows.h"
 
 #include <X11/Xlib.h>
 
-#include <csignal>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>
-#include <thread>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using quenlark::smoke::Check;
+using quenlark::smoke::Failures;
+using quenlark::smoke::MakeTempFolder;
 using quenlark::smoke::RequestClose;
+using quenlark::smoke::WaitForExit;
 using quenlark::smoke::WaitForWindow;
 
 namespace {
-
-int failures = 0;
-
-void Check(bool condition, const std::string& what)
-{
-    if (!condition) {
-        std::cerr << "FAILED: " << what << '\n';
-        ++failures;
-    }
-}
-
-fs::path MakeTempFolder()
-{
-    std::string pattern = (fs::temp_directory_path() / "quenlark-smoke-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        std::perror("mkdtemp");
-        std::exit(2);
-    }
-    return pattern;
-}
-
-// Starts the program with its own settings folder, on X11 whatever the caller's
-// environment chose for Qt.
-pid_t Start(const std::string& program, const fs::path& configHome)
-{
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        std::perror("execl");
-        _exit(127);
-    }
-    return pid;
-}
-
-// The exit status, or -1 when the program is still running after `timeout`
-// (it is then killed).
-int WaitForExit(pid_t pid, std::chrono::milliseconds timeout)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    int status = 0;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        std::this_thread::sleep_for(20ms);
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    return -1;
-}
 
 std::string Setting(quenlark::SqliteSettingsStore& store, std::string_view key)
 {
@@ -94,7 +41,7 @@ int StartAndClose(Display* display, const std::string& program)
 {
     const fs::path configHome = MakeTempFolder();
     const fs::path storeFile = configHome / "quenlark" / "settings.sqlite3";
-    const pid_t pid = Start(program, configHome);
+    const pid_t pid = quenlark::smoke::StartProgram(program, configHome);
 
     // The splash (500 pixels wide) may come first; the main window is wider.
     const auto window = WaitForWindow(display, "Quenlark", 520, 20s);
@@ -132,13 +79,13 @@ int StartAndClose(Display* display, const std::string& program)
     Check(Setting(store, "Top") == std::to_string(screenY * 15), "Top is the window's top edge in twips, not "
                                                                      + Setting(store, "Top"));
     fs::remove_all(configHome);
-    return failures == 0 ? 0 : 1;
+    return Failures() == 0 ? 0 : 1;
 }
 
 int RefuseScreen(Display* display, const std::string& program)
 {
     const fs::path configHome = MakeTempFolder();
-    const pid_t pid = Start(program, configHome);
+    const pid_t pid = quenlark::smoke::StartProgram(program, configHome);
     const auto box = WaitForWindow(display, "Quenlark", 1, 20s);
     Check(box.has_value(), "the refusal is shown");
     if (box)
@@ -147,7 +94,7 @@ int RefuseScreen(Display* display, const std::string& program)
     Check(status > 0, "the program ends with a failure status (status " + std::to_string(status) + ")");
     Check(!fs::exists(configHome / "quenlark"), "nothing is written to the settings folder");
     fs::remove_all(configHome);
-    return failures == 0 ? 0 : 1;
+    return Failures() == 0 ? 0 : 1;
 }
 
 std::string ReadAll(const fs::path& file)
@@ -164,7 +111,7 @@ int UnreadableStore(Display* display, const std::string& program)
     const std::string garbage = "These are not the settings you are looking for.\n";
     std::ofstream(storeFile, std::ios::binary) << garbage;
 
-    const pid_t pid = Start(program, configHome);
+    const pid_t pid = quenlark::smoke::StartProgram(program, configHome);
     // The report comes before the main window is made.
     const auto report = WaitForWindow(display, "Quenlark", 1, 20s);
     Check(report.has_value(), "the unreadable store is reported");
@@ -178,7 +125,7 @@ int UnreadableStore(Display* display, const std::string& program)
     Check(status == 0, "the program ends cleanly (status " + std::to_string(status) + ")");
     Check(ReadAll(storeFile) == garbage, "the unreadable file is left exactly as it was");
     fs::remove_all(configHome);
-    return failures == 0 ? 0 : 1;
+    return Failures() == 0 ? 0 : 1;
 }
 
 } // namespace

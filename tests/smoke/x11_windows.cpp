@@ -51,19 +51,26 @@ std::vector<Window> Children(Display* display, Window parent)
 
 } // namespace
 
+std::optional<TopLevel> FindWindow(Display* display, const std::string& titlePart, int minWidth)
+{
+    for (const Window window : Children(display, DefaultRootWindow(display))) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, window, &attributes) == 0 || attributes.map_state != IsViewable)
+            continue;
+        const std::string title = TitleOf(display, window);
+        if (title.find(titlePart) != std::string::npos && attributes.width >= minWidth)
+            return TopLevel{window, title, attributes.width, attributes.height};
+    }
+    return std::nullopt;
+}
+
 std::optional<TopLevel> WaitForWindow(Display* display, const std::string& titlePart, int minWidth,
                                       std::chrono::milliseconds timeout)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < deadline) {
-        for (const Window window : Children(display, DefaultRootWindow(display))) {
-            XWindowAttributes attributes;
-            if (XGetWindowAttributes(display, window, &attributes) == 0 || attributes.map_state != IsViewable)
-                continue;
-            const std::string title = TitleOf(display, window);
-            if (title.find(titlePart) != std::string::npos && attributes.width >= minWidth)
-                return TopLevel{window, title, attributes.width, attributes.height};
-        }
+        if (auto window = FindWindow(display, titlePart, minWidth))
+            return window;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return std::nullopt;
@@ -81,6 +88,12 @@ bool RequestClose(Display* display, Window window)
     const Status sent = XSendEvent(display, window, False, NoEventMask, &event);
     XFlush(display);
     return sent != 0;
+}
+
+bool IsShown(Display* display, Window window)
+{
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(display, window, &attributes) != 0 && attributes.map_state == IsViewable;
 }
 
 } // namespace quenlark::smoke

@@ -17,11 +17,17 @@ struct TopLevel {
 };
 
 // The first viewable top-level window whose title holds `titlePart` and that
-// satisfies `minWidth`, waiting up to `timeout` for one to appear.
+// satisfies `minWidth`, if there is one now.
+std::optional<TopLevel> FindWindow(Display* display, const std::string& titlePart, int minWidth);
+
+// The same, waiting up to `timeout` for one to appear.
 std::optional<TopLevel> WaitForWindow(Display* display, const std::string& titlePart, int minWidth,
                                       std::chrono::milliseconds timeout);
 
 // Asks the window to close, as a window manager's close button does.
 bool RequestClose(Display* display, Window window);
+
+// Whether the window is mapped and shown (its parents too).
+bool IsShown(Display* display, Window window);
 
 } // namespace quenlark::smoke
