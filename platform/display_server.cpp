@@ -1,7 +1,12 @@
 #include "platform/display_server.h"
 
+#include "platform/clock.h"
+#include "platform/modal_wait.h"
+
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
 #if QT_CONFIG(xcb)
@@ -13,6 +18,22 @@
 #endif
 
 namespace quenlark::platform {
+
+void WaitUntilExposed(WindowHandle window, int timeoutMs)
+{
+    DoEvents();
+    QWindow* native = window != nullptr ? window->window()->windowHandle() : nullptr;
+    if (native == nullptr || native->isExposed() || timeoutMs <= 0)
+        return;
+    const std::uint32_t start = TickCountMs();
+    // A timer is an event too, so the wait ends even when nothing else comes.
+    QTimer wake;
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.start(timeoutMs);
+    WaitUntil([&] {
+        return native->isExposed() || static_cast<std::uint32_t>(TickCountMs() - start) >= static_cast<std::uint32_t>(timeoutMs);
+    });
+}
 
 #if QT_CONFIG(xcb)
 

@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra
   libxcb1-dev
-  xvfb xauth libx11-dev libxtst-dev xcompmgr
+  xvfb xauth libx11-dev libxtst-dev openbox xcompmgr
 )
 
 missing=()

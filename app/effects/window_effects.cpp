@@ -61,15 +61,19 @@ void WindowEffects::ShowFaded(QWidget* window, QWidget* owner, QWidget* focus, i
     platform::SetWindowAlpha(window, 0);
     ShowOwned(window, owner, focus);
     platform::EnableWindow(window, false);
-    platform::DoEvents();
+    // The fade's time runs from here, so the window is held disabled no longer
+    // than the duration and one change, however long the display takes to
+    // show it. Until it does, nothing of the window is painted.
+    const std::uint32_t start = platform::TickCountMs();
+    platform::WaitUntilExposed(window, durationMs);
 
     if (!calibration_.taken)
         Calibrate(window, area);
     // The calibrated cost of a change sets how many changes fit; the clock
     // keeps them on time both ways, so a change measured at 0 ms is no burst
     // and a costly window is not held disabled beyond the duration.
-    RunFadeIn(FadeAlphas(FadeStep(calibration_, area, durationMs)), durationMs, [] { return platform::TickCountMs(); },
-              [](std::uint32_t ms) { QThread::msleep(ms); },
+    RunFadeIn(FadeAlphas(FadeStep(calibration_, area, durationMs)), durationMs, start,
+              [] { return platform::TickCountMs(); }, [](std::uint32_t ms) { QThread::msleep(ms); },
               [window](int alpha) { SetAlphaAndPaint(window, alpha); });
 
     platform::SetWindowAlpha(window, kOpaque);

@@ -61,12 +61,12 @@ int FadeLevelReached(std::int64_t elapsedMs, int durationMs)
     return static_cast<int>(kOpaque * std::max<std::int64_t>(elapsedMs, 0) / durationMs);
 }
 
-void RunFadeIn(const std::vector<int>& levels, int durationMs, const std::function<std::uint32_t()>& clockMs,
-               const std::function<void(std::uint32_t)>& sleepMs, const std::function<void(int)>& setLevel)
+void RunFadeIn(const std::vector<int>& levels, int durationMs, std::uint32_t startMs,
+               const std::function<std::uint32_t()>& clockMs, const std::function<void(std::uint32_t)>& sleepMs,
+               const std::function<void(int)>& setLevel)
 {
-    const std::uint32_t start = clockMs();
     // Unsigned difference: correct across the clock's wrap-around.
-    const auto elapsed = [&] { return static_cast<std::uint32_t>(clockMs() - start); };
+    const auto elapsed = [&] { return static_cast<std::uint32_t>(clockMs() - startMs); };
     const auto waitUntil = [&](std::int64_t dueMs) {
         const std::uint32_t now = elapsed();
         if (now < dueMs)

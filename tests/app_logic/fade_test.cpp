@@ -73,10 +73,13 @@ struct PacedFade {
     std::vector<Change> changes;
     std::uint32_t endMs = 0;
 
-    PacedFade(int step, int durationMs, std::uint32_t changeMs, std::uint32_t oversleepMs, std::uint32_t start = 0)
+    // `lateMs`: how long after its start the fade gets going (the display took
+    // that long to show the window).
+    PacedFade(int step, int durationMs, std::uint32_t changeMs, std::uint32_t oversleepMs, std::uint32_t start = 0,
+              std::uint32_t lateMs = 0)
     {
-        std::uint32_t now = start;
-        RunFadeIn(FadeAlphas(step), durationMs, [&now] { return now; },
+        std::uint32_t now = start + lateMs;
+        RunFadeIn(FadeAlphas(step), durationMs, start, [&now] { return now; },
                   [&now, oversleepMs](std::uint32_t ms) { now += ms + oversleepMs; },
                   [&](int alpha) {
                       changes.push_back({now - start, alpha});
@@ -141,6 +144,19 @@ TEST(FadePace, TheLevelsOfAFreeFadeComeEvenlyOnTheClock)
     EXPECT_EQ(fade.changes[125].atMs, 510u);
     EXPECT_EQ(fade.changes.back().alpha, 254);
     EXPECT_EQ(fade.endMs, 1000u);
+}
+
+TEST(FadePace, AFadeThatGetsGoingLateStillEndsWithItsDuration)
+{
+    const PacedFade fade(1, 1000, 0, 0, 0xFFFFFF00u, 300);
+    ASSERT_FALSE(fade.changes.empty());
+    EXPECT_EQ(fade.changes.front().atMs, 300u);
+    EXPECT_EQ(fade.changes.front().alpha, 76); // where the clock stands: 255 x 300 / 1000
+    EXPECT_EQ(fade.endMs, 1000u);
+
+    const PacedFade never(1, 1000, 0, 0, 0, 1200);
+    EXPECT_TRUE(never.changes.empty());
+    EXPECT_EQ(never.endMs, 1200u);
 }
 
 TEST(DelayLoop, RunsEventsUntilTheClockHasAdvancedByTheDuration)

@@ -1,7 +1,7 @@
 // Watches the fades of the real program the way a user sees them: on an X
-// server (under xvfb-run) with a compositing manager, following each window's
-// _NET_WM_WINDOW_OPACITY as the server carries it out.
-//   quenlark_fade_smoke <quenlark> <xcompmgr>
+// server (under xvfb-run) with a window manager and a compositing manager,
+// following each window's _NET_WM_WINDOW_OPACITY as the server carries it out.
+//   quenlark_fade_smoke <quenlark> <openbox> <xcompmgr>
 // With Fade on, the splash and then the main window fade in over 1000 ms, the
 // saved-readings window over 400 ms, and at Exit the main window and the
 // splash fade out. A fade-in must show at least ten rising values spread over
@@ -23,9 +23,10 @@
 
 #include <csignal>
 #include <functional>
-#include <thread>
 #include <iostream>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -70,14 +71,16 @@ void CheckFadeOut(const std::vector<OpacityChange>& falls, const std::string& wh
           what + " falls through at least ten values, not " + std::to_string(falls.size()));
 }
 
-// The first window other than `except` whose opacity changes from
-// `changes[from]` on and that is (or is not) a splash screen.
-Window FirstOtherWindow(const OpacityWatch& watch, std::size_t from, Window except, bool splash)
+// The first window of `program` other than `except` whose opacity changes
+// from `changes[from]` on and that is (or is not) a splash screen. The window
+// manager's frames, which copy their windows' opacity, are passed over.
+Window FirstOtherWindow(const OpacityWatch& watch, pid_t program, std::size_t from, Window except, bool splash)
 {
     const auto& changes = watch.Changes();
     for (std::size_t i = from; i < changes.size(); ++i) {
-        if (changes[i].window != except && watch.IsSplash(changes[i].window) == splash)
-            return changes[i].window;
+        const Window window = changes[i].window;
+        if (window != except && watch.ProcessOf(window) == program && watch.IsSplash(window) == splash)
+            return window;
     }
     return 0;
 }
@@ -112,10 +115,23 @@ void ClickToolbarButton(Display* display, Window main, quenlark::ToolbarCommand 
     XFlush(display);
 }
 
-bool CompositorRuns(Display* display)
+// Whether a manager owns the screen's selection of that name: WM_S for
+// window managers, _NET_WM_CM_S for compositing managers.
+bool ManagerRuns(Display* display, const std::string& selectionPrefix)
 {
-    const std::string selection = "_NET_WM_CM_S" + std::to_string(DefaultScreen(display));
+    const std::string selection = selectionPrefix + std::to_string(DefaultScreen(display));
     return XGetSelectionOwner(display, XInternAtom(display, selection.c_str(), False)) != None;
+}
+
+// Starts a manager and waits until it has taken over the screen.
+pid_t StartManager(Display* display, const std::string& program, const std::vector<std::string>& arguments,
+                   const std::string& selectionPrefix)
+{
+    const pid_t pid = StartHelper(program, arguments);
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (!ManagerRuns(display, selectionPrefix) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(50ms);
+    return pid;
 }
 
 int WatchFades(Display* display, const std::string& program)
@@ -139,7 +155,7 @@ int WatchFades(Display* display, const std::string& program)
     watch.Pump(300ms);
     const auto mainRises = Rises(watch.Changes(), main->id);
     CheckFadeIn(mainRises, kMainFadeInMs, "the main window at start");
-    const Window splash = FirstOtherWindow(watch, 0, main->id, true);
+    const Window splash = FirstOtherWindow(watch, pid, 0, main->id, true);
     Check(splash != 0, "the splash shows before the main window");
     const auto splashRises = Rises(watch.Changes(), splash);
     CheckFadeIn(splashRises, kMainFadeInMs, "the splash at start");
@@ -152,7 +168,7 @@ int WatchFades(Display* display, const std::string& program)
     ClickToolbarButton(display, main->id, quenlark::ToolbarCommand::Reload);
     Window list = 0;
     const bool listed = PumpUntil(watch, [&] {
-        list = FirstOtherWindow(watch, beforeReload, main->id, false);
+        list = FirstOtherWindow(watch, pid, beforeReload, main->id, false);
         return list != 0 && watch.Latest(list) == 255;
     }, 60s);
     Check(listed, "Reload opens the saved-readings window and it becomes opaque");
@@ -174,7 +190,7 @@ int WatchFades(Display* display, const std::string& program)
     watch.Pump(100ms);
     Check(status == 0, "the program ends cleanly (status " + std::to_string(*status) + ")");
     CheckFadeOut(Falls(watch.Changes(), main->id, beforeExit), "the main window at Exit");
-    const Window exitSplash = FirstOtherWindow(watch, beforeExit, main->id, true);
+    const Window exitSplash = FirstOtherWindow(watch, pid, beforeExit, main->id, true);
     Check(exitSplash != 0, "the splash shows at Exit");
     CheckFadeOut(Falls(watch.Changes(), exitSplash, beforeExit), "the splash at Exit");
 
@@ -186,8 +202,8 @@ int WatchFades(Display* display, const std::string& program)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
-        std::cerr << "usage: quenlark_fade_smoke <quenlark> <xcompmgr>\n";
+    if (argc != 4) {
+        std::cerr << "usage: quenlark_fade_smoke <quenlark> <openbox> <xcompmgr>\n";
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -198,18 +214,22 @@ int main(int argc, char* argv[])
     // Windows come and go while they are looked at.
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
 
-    const pid_t compositor = StartHelper(argv[2]);
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (!CompositorRuns(display) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(50ms);
+    // A window manager maps the program's windows some time after the program
+    // shows them, as on a desktop.
+    const pid_t windowManager = StartManager(display, argv[2], {"--sm-disable"}, "WM_S");
+    const pid_t compositor = StartManager(display, argv[3], {}, "_NET_WM_CM_S");
     int result = 2;
-    if (CompositorRuns(display))
-        result = WatchFades(display, argv[1]);
-    else
+    if (!ManagerRuns(display, "WM_S"))
+        std::cerr << "the window manager did not start\n";
+    else if (!ManagerRuns(display, "_NET_WM_CM_S"))
         std::cerr << "the compositing manager did not start\n";
+    else
+        result = WatchFades(display, argv[1]);
 
-    kill(compositor, SIGTERM);
-    WaitForExit(compositor, 10s);
+    for (const pid_t helper : {compositor, windowManager}) {
+        kill(helper, SIGTERM);
+        WaitForExit(helper, 10s);
+    }
     XCloseDisplay(display);
     return result;
 }

@@ -17,6 +17,7 @@ OpacityWatch::OpacityWatch(Display* display)
     , opacity_(XInternAtom(display, "_NET_WM_WINDOW_OPACITY", False))
     , windowType_(XInternAtom(display, "_NET_WM_WINDOW_TYPE", False))
     , splashType_(XInternAtom(display, "_NET_WM_WINDOW_TYPE_SPLASH", False))
+    , pid_(XInternAtom(display, "_NET_WM_PID", False))
 {
     // New top-level windows are announced on the root; their property changes
     // are asked for as soon as they exist, before any fade can start.
@@ -31,72 +32,75 @@ void OpacityWatch::Pump(std::chrono::milliseconds wait)
         pollfd connection{ConnectionNumber(display_), POLLIN, 0};
         poll(&connection, 1, static_cast<int>(wait.count()));
     }
+    // Everything that has come in first, so new windows are followed before
+    // the values of earlier changes are read back, one round trip each.
+    std::vector<XEvent> events;
     while (XPending(display_) > 0) {
-        XEvent event;
-        XNextEvent(display_, &event);
-        Handle(event);
+        events.emplace_back();
+        XNextEvent(display_, &events.back());
+        const XEvent& event = events.back();
+        if (event.type == CreateNotify && event.xcreatewindow.parent == DefaultRootWindow(display_))
+            XSelectInput(display_, event.xcreatewindow.window, PropertyChangeMask);
     }
+    for (const XEvent& event : events)
+        Handle(event);
 }
 
 void OpacityWatch::Handle(const XEvent& event)
 {
-    if (event.type == CreateNotify && event.xcreatewindow.parent == DefaultRootWindow(display_)) {
-        XSelectInput(display_, event.xcreatewindow.window, PropertyChangeMask);
-        return;
-    }
     if (event.type != PropertyNotify || event.xproperty.atom != opacity_)
         return;
     const Window window = event.xproperty.window;
-    // Read back at once; a window already gone has nothing to tell.
+    // The value now: a window already gone has nothing to tell.
     const std::optional<int> alpha
         = event.xproperty.state == PropertyDelete ? std::optional(kOpaque) : ReadOpacity(window);
     if (!alpha)
         return;
-    if (!splash_.contains(window))
-        splash_[window] = ReadSplashType(window);
+    if (!origins_.contains(window))
+        origins_[window] = ReadOrigin(window);
     changes_.push_back(OpacityChange{window, static_cast<std::uint32_t>(event.xproperty.time), *alpha});
+}
+
+std::vector<unsigned long> OpacityWatch::ReadCardinals(Window window, Atom property, Atom type) const
+{
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> values;
+    if (XGetWindowProperty(display_, window, property, 0, 16, False, type, &actualType, &format, &count, &after,
+                           &data)
+            != Success
+        || data == nullptr)
+        return values;
+    // Xlib hands 32-bit items over as longs.
+    if (format == 32) {
+        const auto* items = reinterpret_cast<const unsigned long*>(data);
+        values.assign(items, items + count);
+    }
+    XFree(data);
+    return values;
 }
 
 std::optional<int> OpacityWatch::ReadOpacity(Window window) const
 {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display_, window, opacity_, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
-                           &data)
-            != Success
-        || data == nullptr)
+    const std::vector<unsigned long> values = ReadCardinals(window, opacity_, XA_CARDINAL);
+    if (values.size() != 1)
         return std::nullopt;
-    std::optional<int> alpha;
-    if (format == 32 && count == 1) {
-        // Xlib hands 32-bit items over as longs; the value spans 0..0xFFFFFFFF.
-        const auto value = static_cast<std::uint32_t>(*reinterpret_cast<unsigned long*>(data));
-        alpha = static_cast<int>(std::lround(value * static_cast<double>(kOpaque) / 0xFFFFFFFFu));
-    }
-    XFree(data);
-    return alpha;
+    // The value spans 0..0xFFFFFFFF.
+    const auto value = static_cast<std::uint32_t>(values.front());
+    return static_cast<int>(std::lround(value * static_cast<double>(kOpaque) / 0xFFFFFFFFu));
 }
 
-bool OpacityWatch::ReadSplashType(Window window) const
+OpacityWatch::Origin OpacityWatch::ReadOrigin(Window window) const
 {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display_, window, windowType_, 0, 16, False, XA_ATOM, &type, &format, &count, &after,
-                           &data)
-            != Success
-        || data == nullptr)
-        return false;
-    bool splash = false;
-    const auto* types = reinterpret_cast<const unsigned long*>(data);
-    for (unsigned long i = 0; format == 32 && i < count; ++i)
-        splash = splash || types[i] == splashType_;
-    XFree(data);
-    return splash;
+    Origin origin;
+    for (const unsigned long type : ReadCardinals(window, windowType_, XA_ATOM))
+        origin.splash = origin.splash || type == splashType_;
+    const std::vector<unsigned long> process = ReadCardinals(window, pid_, XA_CARDINAL);
+    origin.process = process.size() == 1 ? static_cast<long>(process.front()) : 0;
+    return origin;
 }
 
 std::optional<int> OpacityWatch::Latest(Window window) const
@@ -110,8 +114,14 @@ std::optional<int> OpacityWatch::Latest(Window window) const
 
 bool OpacityWatch::IsSplash(Window window) const
 {
-    const auto found = splash_.find(window);
-    return found != splash_.end() && found->second;
+    const auto found = origins_.find(window);
+    return found != origins_.end() && found->second.splash;
+}
+
+long OpacityWatch::ProcessOf(Window window) const
+{
+    const auto found = origins_.find(window);
+    return found != origins_.end() ? found->second.process : 0;
 }
 
 std::vector<OpacityChange> Rises(const std::vector<OpacityChange>& changes, Window window, std::size_t from)

@@ -32,20 +32,30 @@ public:
     const std::vector<OpacityChange>& Changes() const { return changes_; }
     // The last opacity seen for `window`, if it ever had one.
     std::optional<int> Latest(Window window) const;
-    // Whether the window said it was a splash screen (_NET_WM_WINDOW_TYPE).
+    // What a window that changed its opacity said of itself: whether it is a
+    // splash screen (_NET_WM_WINDOW_TYPE), and its process (_NET_WM_PID, 0
+    // when it named none, as a window manager's frames do).
     bool IsSplash(Window window) const;
+    long ProcessOf(Window window) const;
 
 private:
+    struct Origin {
+        bool splash = false;
+        long process = 0;
+    };
+
     void Handle(const XEvent& event);
     std::optional<int> ReadOpacity(Window window) const;
-    bool ReadSplashType(Window window) const;
+    Origin ReadOrigin(Window window) const;
+    std::vector<unsigned long> ReadCardinals(Window window, Atom property, Atom type) const;
 
     Display* display_;
     Atom opacity_;
     Atom windowType_;
     Atom splashType_;
+    Atom pid_;
     std::vector<OpacityChange> changes_;
-    std::map<Window, bool> splash_;
+    std::map<Window, Origin> origins_;
 };
 
 // The values of `window` from `changes[from]` on that rise above every one

@@ -48,12 +48,16 @@ pid_t StartProgram(const std::string& program, const std::filesystem::path& conf
     return pid;
 }
 
-pid_t StartHelper(const std::string& program)
+pid_t StartHelper(const std::string& program, const std::vector<std::string>& arguments)
 {
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        std::perror("execl");
+        execv(program.c_str(), argv.data());
+        std::perror("execv");
         _exit(127);
     }
     return pid;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quenlark::smoke {
 
@@ -22,7 +23,7 @@ std::filesystem::path MakeTempFolder();
 pid_t StartProgram(const std::string& program, const std::filesystem::path& configHome);
 
 // Starts a helper program with the caller's environment.
-pid_t StartHelper(const std::string& program);
+pid_t StartHelper(const std::string& program, const std::vector<std::string>& arguments = {});
 
 // The exit status once the process has ended, nothing while it runs.
 std::optional<int> ExitStatus(pid_t pid);

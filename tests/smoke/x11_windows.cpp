@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <thread>
 #include <vector>
 
@@ -53,13 +54,23 @@ std::vector<Window> Children(Display* display, Window parent)
 
 std::optional<TopLevel> FindWindow(Display* display, const std::string& titlePart, int minWidth)
 {
-    for (const Window window : Children(display, DefaultRootWindow(display))) {
+    // A window manager keeps each top-level window inside a frame of its own,
+    // so the search goes down from the root, and not past a viewable window.
+    std::vector<Window> pending = Children(display, DefaultRootWindow(display));
+    std::reverse(pending.begin(), pending.end()); // bottom-most first, as the server lists them
+    while (!pending.empty()) {
+        const Window window = pending.back();
+        pending.pop_back();
         XWindowAttributes attributes;
         if (XGetWindowAttributes(display, window, &attributes) == 0 || attributes.map_state != IsViewable)
             continue;
         const std::string title = TitleOf(display, window);
         if (title.find(titlePart) != std::string::npos && attributes.width >= minWidth)
             return TopLevel{window, title, attributes.width, attributes.height};
+        if (title.empty()) {
+            const std::vector<Window> inner = Children(display, window);
+            pending.insert(pending.end(), inner.rbegin(), inner.rend());
+        }
     }
     return std::nullopt;
 }

@@ -16,8 +16,8 @@ struct TopLevel {
     int height = 0;
 };
 
-// The first viewable top-level window whose title holds `titlePart` and that
-// satisfies `minWidth`, if there is one now.
+// A viewable top-level window (framed by a window manager or not) whose title
+// holds `titlePart` and that satisfies `minWidth`, if there is one now.
 std::optional<TopLevel> FindWindow(Display* display, const std::string& titlePart, int minWidth);
 
 // The same, waiting up to `timeout` for one to appear.
