@@ -61,11 +61,13 @@ void WindowEffects::ShowFaded(QWidget* window, QWidget* owner, QWidget* focus, i
     platform::SetWindowAlpha(window, 0);
     ShowOwned(window, owner, focus);
     platform::EnableWindow(window, false);
-    // The fade's time runs from here, so the window is held disabled no longer
-    // than the duration and one change, however long the display takes to
-    // show it. Until it does, nothing of the window is painted.
-    const std::uint32_t start = platform::TickCountMs();
+    // Until the display shows the window (a window manager maps it when it
+    // gets to it), nothing of it is painted and nothing of it can be seen or
+    // clicked; the fade's time runs from then on, so the whole fade is seen
+    // and the window is held disabled on the screen for no longer than the
+    // duration and one change.
     platform::WaitUntilExposed(window, durationMs);
+    const std::uint32_t start = platform::TickCountMs();
 
     if (!calibration_.taken)
         Calibrate(window, area);
