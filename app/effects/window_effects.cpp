@@ -11,8 +11,6 @@
 #include <QThread>
 #include <QWidget>
 
-#include <algorithm>
-
 namespace quenlark {
 
 namespace {
@@ -106,7 +104,9 @@ void WindowEffects::HideFaded(QWidget* window, int durationMs)
     const std::uint32_t start = platform::TickCountMs();
     for (std::int64_t elapsed = 0; elapsed < durationMs; elapsed = platform::TickCountMs() - start) {
         platform::SetWindowAlpha(window, static_cast<int>(kOpaque * (durationMs - elapsed) / durationMs));
-        // Events need not touch this window, so nothing else may send its change.
+        // Running events does not always send what waits for the display: the
+        // steps of a window that nothing repaints (the splash) would arrive
+        // all at once at the end.
         platform::FlushToDisplay(window);
         platform::DoEventsExceptInput();
         QThread::msleep(kBlendFrameMs);
