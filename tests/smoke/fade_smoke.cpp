@@ -206,13 +206,9 @@ int main(int argc, char* argv[])
         std::cerr << "usage: quenlark_fade_smoke <quenlark> <openbox> <xcompmgr>\n";
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        std::cerr << "no X display: run this under xvfb-run\n";
+    Display* display = quenlark::smoke::OpenDisplay();
+    if (display == nullptr)
         return 2;
-    }
-    // Windows come and go while they are looked at.
-    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
 
     // A window manager maps the program's windows some time after the program
     // shows them, as on a desktop.

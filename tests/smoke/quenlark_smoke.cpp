@@ -136,14 +136,9 @@ int main(int argc, char* argv[])
         std::cerr << "usage: quenlark_smoke start-and-close|refuse-screen|unreadable-store <quenlark>\n";
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        std::cerr << "no X display: run this under xvfb-run\n";
+    Display* display = quenlark::smoke::OpenDisplay();
+    if (display == nullptr)
         return 2;
-    }
-    // Windows come and go while they are looked at; a window that is gone
-    // by the time it is asked about is no error here.
-    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     const std::string mode = argv[1];
     const int result = mode == "start-and-close" ? StartAndClose(display, argv[2])
         : mode == "refuse-screen"                ? RefuseScreen(display, argv[2])

@@ -4,6 +4,7 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <iostream>
 #include <thread>
 #include <vector>
 
@@ -51,6 +52,19 @@ std::vector<Window> Children(Display* display, Window parent)
 }
 
 } // namespace
+
+Display* OpenDisplay()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::cerr << "no X display: run this under xvfb-run\n";
+        return nullptr;
+    }
+    // Windows come and go while they are looked at; a window that is gone
+    // by the time it is asked about is no error here.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    return display;
+}
 
 std::optional<TopLevel> FindWindow(Display* display, const std::string& titlePart, int minWidth)
 {

@@ -16,6 +16,10 @@ struct TopLevel {
     int height = 0;
 };
 
+// The X server named by DISPLAY, where windows may go while they are looked
+// at without that being an error; null (said on stderr) when there is none.
+Display* OpenDisplay();
+
 // A viewable top-level window (framed by a window manager or not) whose title
 // holds `titlePart` and that satisfies `minWidth`, if there is one now.
 std::optional<TopLevel> FindWindow(Display* display, const std::string& titlePart, int minWidth);
