@@ -30,9 +30,8 @@ void WaitUntilExposed(WindowHandle window, int timeoutMs)
     QTimer wake;
     wake.setTimerType(Qt::PreciseTimer);
     wake.start(timeoutMs);
-    WaitUntil([&] {
-        return native->isExposed() || static_cast<std::uint32_t>(TickCountMs() - start) >= static_cast<std::uint32_t>(timeoutMs);
-    });
+    const auto limit = static_cast<std::uint32_t>(timeoutMs);
+    WaitUntil([&] { return native->isExposed() || static_cast<std::uint32_t>(TickCountMs() - start) >= limit; });
 }
 
 #if QT_CONFIG(xcb)

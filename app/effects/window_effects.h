@@ -9,8 +9,8 @@ class QWidget;
 namespace quenlark {
 
 // How windows appear and disappear: faded in and out when the Fade option is
-// on, at once otherwise. The fade speed is measured once per run, on the first
-// window that fades.
+// on and the display shows transparency, at once otherwise. The fade speed is
+// measured once per run, on the first window that fades.
 class WindowEffects {
 public:
     // Whether the display shows a window's transparency; where it does not,

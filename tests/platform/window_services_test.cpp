@@ -50,10 +50,9 @@ TEST(WindowServices, EnablingAndTransparency)
     EXPECT_EQ(GetWindowAlpha(&window), 255);
 
     // Qt's offscreen platform keeps the value but shows no transparency, so
-    // fades are skipped there; with nothing sent, nothing is waited for.
+    // fades are skipped there.
     window.show();
     EXPECT_FALSE(WindowAlphaShows(&window));
-    FlushToDisplay(&window);
 }
 
 TEST(WindowServices, RegionsShapeTheWindow)

@@ -3,11 +3,11 @@
 // following each window's _NET_WM_WINDOW_OPACITY as the server carries it out.
 //   quenlark_fade_smoke <quenlark> <openbox> <xcompmgr>
 // With Fade on, the splash and then the main window fade in over 1000 ms, the
-// saved-readings window over 400 ms, and at Exit the main window and the
-// splash fade out. A fade-in must show at least ten rising values spread over
-// at least 70 % of its duration; a fade-out at least ten falling ones. Only
-// the order and spread of the server's own timestamps are compared, so a busy
-// machine slows the fades without failing them.
+// saved-readings window (opened by Reload) over 400 ms, and at Exit the main
+// window and the splash fade out. A fade-in must show at least ten rising
+// values spread over at least 70 % of its duration; a fade-out at least ten
+// falling ones. Only the order and spread of the server's own timestamps are
+// compared, so a busy machine slows the fades without failing them.
 
 #include "app/logic/main_controls.h"
 #include "app/logic/main_layout.h"
@@ -134,6 +134,34 @@ pid_t StartManager(Display* display, const std::string& program, const std::vect
     return pid;
 }
 
+// Handles what the server still sends for a while, so that a watch lagging
+// behind a busy program has all of a fade.
+void Settle(OpacityWatch& watch)
+{
+    PumpUntil(watch, [] { return false; }, 300ms);
+}
+
+// Opens a secondary window with its toolbar button, follows its fade-in and
+// closes it with its close box.
+void CheckSecondaryFadeIn(Display* display, OpacityWatch& watch, pid_t program, Window main,
+                          quenlark::ToolbarCommand command, const std::string& what)
+{
+    const std::size_t before = watch.Changes().size();
+    ClickToolbarButton(display, main, command);
+    Window window = 0;
+    const bool shown = PumpUntil(watch, [&] {
+        window = FirstOtherWindow(watch, program, before, main, false);
+        return window != 0 && watch.Latest(window) == 255;
+    }, 60s);
+    Check(shown, what + " opens and becomes opaque");
+    if (!shown)
+        return;
+    Settle(watch);
+    CheckFadeIn(Rises(watch.Changes(), window, before), kSecondaryFadeInMs, what);
+    RequestClose(display, window);
+    Check(PumpUntil(watch, [&] { return !IsShown(display, window); }, 30s), what + " closes");
+}
+
 int WatchFades(Display* display, const std::string& program)
 {
     const fs::path configHome = SettingsWithOneReading();
@@ -152,7 +180,7 @@ int WatchFades(Display* display, const std::string& program)
         WaitForExit(pid, 0ms);
         return 1;
     }
-    watch.Pump(300ms);
+    Settle(watch);
     const auto mainRises = Rises(watch.Changes(), main->id);
     CheckFadeIn(mainRises, kMainFadeInMs, "the main window at start");
     const Window splash = FirstOtherWindow(watch, pid, 0, main->id, true);
@@ -163,22 +191,10 @@ int WatchFades(Display* display, const std::string& program)
         Check(static_cast<std::int32_t>(mainRises.front().serverMs - splashRises.back().serverMs) >= 0,
               "the splash has faded in before the main window starts to");
 
-    // The saved-readings window, opened by Reload, fades in over 400 ms.
-    const std::size_t beforeReload = watch.Changes().size();
-    ClickToolbarButton(display, main->id, quenlark::ToolbarCommand::Reload);
-    Window list = 0;
-    const bool listed = PumpUntil(watch, [&] {
-        list = FirstOtherWindow(watch, pid, beforeReload, main->id, false);
-        return list != 0 && watch.Latest(list) == 255;
-    }, 60s);
-    Check(listed, "Reload opens the saved-readings window and it becomes opaque");
-    if (listed) {
-        watch.Pump(300ms);
-        CheckFadeIn(Rises(watch.Changes(), list, beforeReload), kSecondaryFadeInMs, "the saved-readings window");
-        RequestClose(display, list);
-        Check(PumpUntil(watch, [&] { return !IsShown(display, list); }, 30s),
-              "the saved-readings window closes");
-    }
+    // The secondary windows fade in over 400 ms. Each is closed again before
+    // the next is opened, as a window that is open disables the toolbar.
+    CheckSecondaryFadeIn(display, watch, pid, main->id, quenlark::ToolbarCommand::Reload,
+                         "the saved-readings window");
 
     // Exit: the main window fades out around the splash, then the splash.
     const std::size_t beforeExit = watch.Changes().size();
@@ -187,7 +203,7 @@ int WatchFades(Display* display, const std::string& program)
     PumpUntil(watch, [&] { return (status = ExitStatus(pid)).has_value(); }, 90s);
     if (!status)
         status = WaitForExit(pid, 0ms);
-    watch.Pump(100ms);
+    Settle(watch);
     Check(status == 0, "the program ends cleanly (status " + std::to_string(*status) + ")");
     CheckFadeOut(Falls(watch.Changes(), main->id, beforeExit), "the main window at Exit");
     const Window exitSplash = FirstOtherWindow(watch, pid, beforeExit, main->id, true);
