@@ -9,7 +9,8 @@ packages=(
   libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra
-  xvfb xauth libx11-dev
+  libxcb1-dev
+  xvfb xauth libx11-dev libxtst-dev openbox xcompmgr
 )
 # The fuzz targets need clang with libFuzzer, only the tests use them; and
 # ./package.sh and the tests' package check need the tools that build and

@@ -2,6 +2,7 @@
 
 #include "app/logic/delay_loop.h"
 #include "platform/clock.h"
+#include "platform/display_server.h"
 #include "platform/modal_wait.h"
 #include "platform/window_services.h"
 #include "ui/timer.h"
@@ -10,8 +11,6 @@
 #include <QPointer>
 #include <QThread>
 #include <QWidget>
-
-#include <algorithm>
 
 namespace quenlark {
 
@@ -52,12 +51,14 @@ std::int64_t PixelArea(QWidget* window)
     return static_cast<std::int64_t>(frame.Width()) * frame.Height();
 }
 
-// One step of a fade: the new transparency, and the window drawn again at
-// once, so that each step costs what showing it costs.
+// One step of a fade: the new transparency, the window drawn again at once,
+// and both carried out by the display before the next step, so that each step
+// is seen and costs what showing it costs.
 void SetAlphaAndPaint(QWidget* window, int alpha)
 {
     platform::SetWindowAlpha(window, alpha);
     platform::UpdateWindow(window);
+    platform::FlushToDisplay(window);
 }
 
 } // namespace
@@ -68,7 +69,7 @@ void WindowEffects::ShowFaded(QWidget* window, QWidget* owner, QWidget* focus, i
         return;
     const std::int64_t area = PixelArea(window);
     const QPointer<QWidget> target = FocusTarget(window, focus);
-    if (!options_.Fade || FadeSkipped(calibration_, area)) {
+    if (!options_.Fade || !alphaShows_(window) || FadeSkipped(calibration_, area)) {
         ShowOwned(window, owner, target);
         return;
     }
@@ -76,25 +77,25 @@ void WindowEffects::ShowFaded(QWidget* window, QWidget* owner, QWidget* focus, i
     platform::SetWindowAlpha(window, 0);
     ShowOwned(window, owner, target);
     platform::EnableWindow(window, false);
-    platform::DoEvents();
+    // Until the display shows the window (a window manager maps it when it
+    // gets to it), nothing of it is painted and nothing of it can be seen or
+    // clicked; the fade's time runs from then on, so the whole fade is seen
+    // and the window is held disabled on the screen for no longer than the
+    // duration and one change.
+    platform::WaitUntilExposed(window, durationMs);
+    const std::uint32_t start = platform::TickCountMs();
 
     if (!calibration_.taken)
         Calibrate(window, area);
-    const int step = FadeStep(calibration_, area, durationMs);
-    // No wait between the steps: their own cost paces the fade. A window that
-    // costs more to draw than the calibration predicts (many controls on a
-    // similar area) is moved on by the clock, so it is never held disabled
-    // much beyond the duration.
-    const std::uint32_t start = platform::TickCountMs();
-    for (const int alpha : FadeAlphas(step)) {
-        const std::int64_t due
-            = kOpaque * static_cast<std::int64_t>(platform::TickCountMs() - start) / std::max(durationMs, 1);
-        if (due >= kOpaque)
-            break;
-        SetAlphaAndPaint(window, std::max(alpha, static_cast<int>(due)));
-    }
+    // The calibrated cost of a change sets how many changes fit; the clock
+    // keeps them on time both ways, so a change measured at 0 ms is no burst
+    // and a costly window is not held disabled beyond the duration.
+    RunFadeIn(FadeAlphas(FadeStep(calibration_, area, durationMs)), durationMs, start,
+              [] { return platform::TickCountMs(); }, [](std::uint32_t ms) { QThread::msleep(ms); },
+              [window](int alpha) { SetAlphaAndPaint(window, alpha); });
 
     platform::SetWindowAlpha(window, kOpaque);
+    platform::FlushToDisplay(window);
     platform::EnableWindow(window, true);
     // Disabling the window for the fade moved its focus on to the next
     // control, which would take the keys meant for the one asked for.
@@ -115,7 +116,7 @@ void WindowEffects::HideFaded(QWidget* window, int durationMs)
 {
     if (window == nullptr)
         return;
-    if (!options_.Fade || durationMs <= 0) {
+    if (!options_.Fade || durationMs <= 0 || !alphaShows_(window)) {
         window->hide();
         return;
     }
@@ -124,6 +125,10 @@ void WindowEffects::HideFaded(QWidget* window, int durationMs)
     const std::uint32_t start = platform::TickCountMs();
     for (std::int64_t elapsed = 0; elapsed < durationMs; elapsed = platform::TickCountMs() - start) {
         platform::SetWindowAlpha(window, static_cast<int>(kOpaque * (durationMs - elapsed) / durationMs));
+        // Running events does not always send what waits for the display: the
+        // steps of a window that nothing repaints (the splash) would arrive
+        // all at once at the end.
+        platform::FlushToDisplay(window);
         platform::DoEventsExceptInput();
         QThread::msleep(kBlendFrameMs);
     }

@@ -2,18 +2,28 @@
 
 #include "app/logic/fade_pacing.h"
 #include "app/settings/app_options.h"
+#include "platform/display_server.h"
 
 class QWidget;
 
 namespace quenlark {
 
 // How windows appear and disappear: faded in and out when the Fade option is
-// on, at once otherwise. The fade speed is measured once per run, on the first
-// window that fades.
+// on and the display shows transparency, at once otherwise. The fade speed is
+// measured once per run, on the first window that fades.
 class WindowEffects {
 public:
+    // Whether the display shows a window's transparency; where it does not,
+    // windows appear and go at once, as with Fade off.
+    using AlphaShows = bool (*)(QWidget* window);
+
     // `options` is read at every call, so a change of Fade takes effect at once.
-    explicit WindowEffects(const AppOptions& options) : options_(options) {}
+    // `alphaShows` is the platform's answer unless a test stands in for a
+    // compositing display.
+    explicit WindowEffects(const AppOptions& options, AlphaShows alphaShows = &platform::WindowAlphaShows)
+        : options_(options), alphaShows_(alphaShows)
+    {
+    }
 
     // Shows `window` owned by `owner` (or none) and focuses `focus` (or, when
     // none is named, the control the window last meant to focus), fading it
@@ -33,6 +43,7 @@ private:
     void Calibrate(QWidget* window, std::int64_t area);
 
     const AppOptions& options_;
+    AlphaShows alphaShows_;
     FadeCalibration calibration_;
 };
 

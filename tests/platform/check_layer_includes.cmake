@@ -2,7 +2,8 @@
 # platform/ provides (drawing, colours, fonts, bitmaps, screens, resources,
 # clocks, dialogs, cursors, regions, event loops). Widgets themselves stay
 # allowed, and so do QPixmap and QIcon, the form in which Qt's widgets take
-# their pictures.
+# their pictures. Nor does any layer above speak to the display server itself
+# (xcb, Xlib, Qt's native interfaces): that is the platform layer's business.
 #   cmake -DSOURCE_ROOT=<project root> -P check_layer_includes.cmake
 
 set(_layers ui app text store)
@@ -12,7 +13,7 @@ set(_services
   QScreen QGuiApplication QResource QElapsedTimer QDeadlineTimer QSysInfo QOperatingSystemVersion
   QMessageBox QFontDialog QColorDialog QCursor QRegion QEventLoop QtGui QtWidgets)
 list(JOIN _services "|" _alternatives)
-set(_pattern "^[ \t]*#[ \t]*include[ \t]*[<\"](Qt[A-Za-z]+/)?(${_alternatives})[>\"]")
+set(_pattern "^[ \t]*#[ \t]*include[ \t]*[<\"]((Qt[A-Za-z]+/)?(${_alternatives})[>\"]|xcb/|X11/|(QtGui/)?q[a-z]*_platform\\.h)")
 
 set(_offences)
 foreach(_layer IN LISTS _layers)

@@ -1,4 +1,5 @@
 #include "platform/device_context.h"
+#include "platform/display_server.h"
 #include "platform/modal_wait.h"
 #include "platform/window_appearance.h"
 #include "platform/region.h"
@@ -48,6 +49,11 @@ TEST(WindowServices, EnablingAndTransparency)
     }
     SetWindowAlpha(&window, 400);
     EXPECT_EQ(GetWindowAlpha(&window), 255);
+
+    // Qt's offscreen platform keeps the value but shows no transparency, so
+    // fades are skipped there.
+    window.show();
+    EXPECT_FALSE(WindowAlphaShows(&window));
 }
 
 TEST(WindowServices, TheOffscreenPlatformShowsNoTransparency)

@@ -9,82 +9,29 @@
 
 #include "core/settings_keys.h"
 #include "platform/settings/sqlite_settings_store.h"
+#include "tests/smoke/smoke_process.h"
 #include "tests/smoke/x11_windows.h"
 
 #include <X11/Xlib.h>
 
-#include <csignal>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>
-#include <thread>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using quenlark::smoke::Check;
+using quenlark::smoke::Failures;
+using quenlark::smoke::MakeTempFolder;
 using quenlark::smoke::RequestClose;
 using quenlark::smoke::StandInCompositor;
+using quenlark::smoke::WaitForExit;
 using quenlark::smoke::WaitForWindow;
 
 namespace {
-
-int failures = 0;
-
-void Check(bool condition, const std::string& what)
-{
-    if (!condition) {
-        std::cerr << "FAILED: " << what << '\n';
-        ++failures;
-    }
-}
-
-fs::path MakeTempFolder()
-{
-    std::string pattern = (fs::temp_directory_path() / "quenlark-smoke-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        std::perror("mkdtemp");
-        std::exit(2);
-    }
-    return pattern;
-}
-
-// Starts the program with its own settings folder, on X11 whatever the caller's
-// environment chose for Qt.
-pid_t Start(const std::string& program, const fs::path& configHome)
-{
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        std::perror("execl");
-        _exit(127);
-    }
-    return pid;
-}
-
-// The exit status, or -1 when the program is still running after `timeout`
-// (it is then killed).
-int WaitForExit(pid_t pid, std::chrono::milliseconds timeout)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    int status = 0;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        std::this_thread::sleep_for(20ms);
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    return -1;
-}
 
 std::string Setting(quenlark::SqliteSettingsStore& store, std::string_view key)
 {
@@ -98,7 +45,7 @@ int StartAndClose(Display* display, const std::string& program)
     // Fades need a compositing manager; the virtual server has none of its own.
     const StandInCompositor compositor(display);
     Check(compositor.Owned(), "the compositing manager's selection is owned");
-    const pid_t pid = Start(program, configHome);
+    const pid_t pid = quenlark::smoke::StartProgram(program, configHome);
 
     // The splash (500 pixels wide) may come first; the main window is wider.
     const auto window = WaitForWindow(display, "Quenlark", 520, 20s);
@@ -136,13 +83,13 @@ int StartAndClose(Display* display, const std::string& program)
     Check(Setting(store, "Top") == std::to_string(screenY * 15), "Top is the window's top edge in twips, not "
                                                                      + Setting(store, "Top"));
     fs::remove_all(configHome);
-    return failures == 0 ? 0 : 1;
+    return Failures() == 0 ? 0 : 1;
 }
 
 int RefuseScreen(Display* display, const std::string& program)
 {
     const fs::path configHome = MakeTempFolder();
-    const pid_t pid = Start(program, configHome);
+    const pid_t pid = quenlark::smoke::StartProgram(program, configHome);
     const auto box = WaitForWindow(display, "Quenlark", 1, 20s);
     Check(box.has_value(), "the refusal is shown");
     if (box)
@@ -151,7 +98,7 @@ int RefuseScreen(Display* display, const std::string& program)
     Check(status > 0, "the program ends with a failure status (status " + std::to_string(status) + ")");
     Check(!fs::exists(configHome / "quenlark"), "nothing is written to the settings folder");
     fs::remove_all(configHome);
-    return failures == 0 ? 0 : 1;
+    return Failures() == 0 ? 0 : 1;
 }
 
 std::string ReadAll(const fs::path& file)
@@ -168,7 +115,7 @@ int UnreadableStore(Display* display, const std::string& program)
     const std::string garbage = "These are not the settings you are looking for.\n";
     std::ofstream(storeFile, std::ios::binary) << garbage;
 
-    const pid_t pid = Start(program, configHome);
+    const pid_t pid = quenlark::smoke::StartProgram(program, configHome);
     // The report comes before the main window is made.
     const auto report = WaitForWindow(display, "Quenlark", 1, 20s);
     Check(report.has_value(), "the unreadable store is reported");
@@ -182,7 +129,7 @@ int UnreadableStore(Display* display, const std::string& program)
     Check(status == 0, "the program ends cleanly (status " + std::to_string(status) + ")");
     Check(ReadAll(storeFile) == garbage, "the unreadable file is left exactly as it was");
     fs::remove_all(configHome);
-    return failures == 0 ? 0 : 1;
+    return Failures() == 0 ? 0 : 1;
 }
 
 } // namespace
@@ -193,14 +140,9 @@ int main(int argc, char* argv[])
         std::cerr << "usage: quenlark_smoke start-and-close|refuse-screen|unreadable-store <quenlark>\n";
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        std::cerr << "no X display: run this under xvfb-run\n";
+    Display* display = quenlark::smoke::OpenDisplay();
+    if (display == nullptr)
         return 2;
-    }
-    // Windows come and go while they are looked at; a window that is gone
-    // by the time it is asked about is no error here.
-    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     const std::string mode = argv[1];
     const int result = mode == "start-and-close" ? StartAndClose(display, argv[2])
         : mode == "refuse-screen"                ? RefuseScreen(display, argv[2])

@@ -3,6 +3,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
+#include <iostream>
 #include <thread>
 #include <vector>
 
@@ -51,19 +53,49 @@ std::vector<Window> Children(Display* display, Window parent)
 
 } // namespace
 
+Display* OpenDisplay()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::cerr << "no X display: run this under xvfb-run\n";
+        return nullptr;
+    }
+    // Windows come and go while they are looked at; a window that is gone
+    // by the time it is asked about is no error here.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    return display;
+}
+
+std::optional<TopLevel> FindWindow(Display* display, const std::string& titlePart, int minWidth)
+{
+    // A window manager keeps each top-level window inside a frame of its own,
+    // so the search goes down from the root, and not past a viewable window.
+    std::vector<Window> pending = Children(display, DefaultRootWindow(display));
+    std::reverse(pending.begin(), pending.end()); // bottom-most first, as the server lists them
+    while (!pending.empty()) {
+        const Window window = pending.back();
+        pending.pop_back();
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, window, &attributes) == 0 || attributes.map_state != IsViewable)
+            continue;
+        const std::string title = TitleOf(display, window);
+        if (title.find(titlePart) != std::string::npos && attributes.width >= minWidth)
+            return TopLevel{window, title, attributes.width, attributes.height};
+        if (title.empty()) {
+            const std::vector<Window> inner = Children(display, window);
+            pending.insert(pending.end(), inner.rbegin(), inner.rend());
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<TopLevel> WaitForWindow(Display* display, const std::string& titlePart, int minWidth,
                                       std::chrono::milliseconds timeout)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < deadline) {
-        for (const Window window : Children(display, DefaultRootWindow(display))) {
-            XWindowAttributes attributes;
-            if (XGetWindowAttributes(display, window, &attributes) == 0 || attributes.map_state != IsViewable)
-                continue;
-            const std::string title = TitleOf(display, window);
-            if (title.find(titlePart) != std::string::npos && attributes.width >= minWidth)
-                return TopLevel{window, title, attributes.width, attributes.height};
-        }
+        if (auto window = FindWindow(display, titlePart, minWidth))
+            return window;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return std::nullopt;
@@ -101,5 +133,11 @@ StandInCompositor::~StandInCompositor()
 }
 
 bool StandInCompositor::Owned() const { return XGetSelectionOwner(display_, selection_) == window_; }
+
+bool IsShown(Display* display, Window window)
+{
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(display, window, &attributes) != 0 && attributes.map_state == IsViewable;
+}
 
 } // namespace quenlark::smoke

@@ -16,8 +16,15 @@ struct TopLevel {
     int height = 0;
 };
 
-// The first viewable top-level window whose title holds `titlePart` and that
-// satisfies `minWidth`, waiting up to `timeout` for one to appear.
+// The X server named by DISPLAY, where windows may go while they are looked
+// at without that being an error; null (said on stderr) when there is none.
+Display* OpenDisplay();
+
+// A viewable top-level window (framed by a window manager or not) whose title
+// holds `titlePart` and that satisfies `minWidth`, if there is one now.
+std::optional<TopLevel> FindWindow(Display* display, const std::string& titlePart, int minWidth);
+
+// The same, waiting up to `timeout` for one to appear.
 std::optional<TopLevel> WaitForWindow(Display* display, const std::string& titlePart, int minWidth,
                                       std::chrono::milliseconds timeout);
 
@@ -40,5 +47,8 @@ private:
     Atom selection_ = 0;
     Window window_ = 0;
 };
+
+// Whether the window is mapped and shown (its parents too).
+bool IsShown(Display* display, Window window);
 
 } // namespace quenlark::smoke

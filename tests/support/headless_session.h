@@ -10,7 +10,13 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
 namespace quenlark::testing {
+
+// Stands in for a compositing display, where a window's transparency shows:
+// the offscreen platform shows none, and there every fade would be skipped.
+inline bool AlphaShownOnDisplay(QWidget*) { return true; }
 
 // Chooses the offscreen platform unless the environment names one; call it
 // before the application object is made.

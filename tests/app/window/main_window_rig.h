@@ -5,6 +5,7 @@
 #include "app/main_window/frm_main.h"
 #include "app/startup/run_context.h"
 #include "tests/fakes/memory_settings_store.h"
+#include "tests/support/headless_session.h"
 
 #include <memory>
 #include <string>
@@ -30,7 +31,8 @@ platform::WorkArea WorkAreaOf(int left, int top, int width, int height);
 
 // Everything the main window is built from, in memory: a store the test can
 // fill before loading and read afterwards, a 1280 x 1024 work area, a
-// recent operating system and Fade off unless the test stores it on.
+// recent operating system and Fade off unless the test stores it on; fades
+// then run as on a compositing display.
 struct MainWindowRig {
     MainWindowRig();
 
@@ -43,7 +45,7 @@ struct MainWindowRig {
     RecordingCounter counter;
     AppOptions options;
     BackgroundPicture background;
-    WindowEffects effects{options};
+    WindowEffects effects{options, AlphaShownOnDisplay};
     RunContext context;
     std::unique_ptr<frmMain> window;
 };

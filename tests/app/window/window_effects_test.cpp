@@ -37,20 +37,31 @@ protected:
     }
 };
 
-TEST_F(WindowEffectsTest, WithoutFadeWindowsAppearAndGoAtOnceAndNothingIsMeasured)
+TEST_F(WindowEffectsTest, WithoutFadeOrWithoutTransparencyWindowsAppearAndGoAtOnce)
 {
-    AppOptions options;
-    options.Fade = false;
-    WindowEffects effects(options);
-    QWidget window;
-    window.resize(200, 100);
-    EnabledChanges changes(&window);
-    effects.ShowFaded(&window, nullptr, nullptr, 400);
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(changes.count, 0);
-    EXPECT_FALSE(effects.Calibration().taken);
-    effects.HideFaded(&window, 500);
-    EXPECT_FALSE(window.isVisible());
+    struct Case {
+        const char* name;
+        bool fade;
+        WindowEffects::AlphaShows alphaShows;
+    };
+    for (const Case& c : {Case{"Fade off", false, AlphaShownOnDisplay},
+                          Case{"no transparency on the display", true, [](QWidget*) { return false; }}}) {
+        AppOptions options;
+        options.Fade = c.fade;
+        WindowEffects effects(options, c.alphaShows);
+        QWidget window;
+        window.resize(200, 100);
+        EnabledChanges changes(&window);
+        bool eventsRan = false;
+        QTimer::singleShot(0, [&eventsRan] { eventsRan = true; });
+        effects.ShowFaded(&window, nullptr, nullptr, 400);
+        EXPECT_TRUE(window.isVisible()) << c.name;
+        EXPECT_EQ(changes.count, 0) << c.name;
+        EXPECT_FALSE(effects.Calibration().taken) << c.name;
+        effects.HideFaded(&window, 500);
+        EXPECT_FALSE(window.isVisible()) << c.name;
+        EXPECT_FALSE(eventsRan) << c.name << ": neither waited";
+    }
 }
 
 TEST_F(WindowEffectsTest, AFadedWindowGivesTheFocusBackToItsControlOnceItTakesInput)
@@ -73,7 +84,7 @@ TEST_F(WindowEffectsTest, AFadedWindowGivesTheFocusBackToItsControlOnceItTakesIn
 TEST_F(WindowEffectsTest, TheFirstFadeCalibratesAndLaterOnesReuseIt)
 {
     AppOptions options;
-    WindowEffects effects(options);
+    WindowEffects effects(options, AlphaShownOnDisplay);
     QWidget first;
     first.resize(200, 100);
     EnabledChanges changes(&first);
@@ -99,7 +110,7 @@ TEST_F(WindowEffectsTest, TheFirstFadeCalibratesAndLaterOnesReuseIt)
 TEST_F(WindowEffectsTest, AWindowMoreThanThreeTimesTheCalibratedAreaIsShownAtOnce)
 {
     AppOptions options;
-    WindowEffects effects(options);
+    WindowEffects effects(options, AlphaShownOnDisplay);
     QWidget small;
     small.resize(100, 100);
     effects.ShowFaded(&small, nullptr, nullptr, 400);
