@@ -3,7 +3,7 @@
 // following each window's _NET_WM_WINDOW_OPACITY as the server carries it out.
 //   quenlark_fade_smoke <quenlark> <openbox> <xcompmgr>
 // With Fade on, the splash and then the main window fade in over 1000 ms, the
-// saved-readings window (opened by Reload) over 400 ms, and at Exit the main
+// saved-readings and search windows over 400 ms, and at Exit the main
 // window and the splash fade out. A fade-in must show at least ten rising
 // values spread over at least 70 % of its duration; a fade-out at least ten
 // falling ones. Only the order and spread of the server's own timestamps are
@@ -195,6 +195,7 @@ int WatchFades(Display* display, const std::string& program)
     // the next is opened, as a window that is open disables the toolbar.
     CheckSecondaryFadeIn(display, watch, pid, main->id, quenlark::ToolbarCommand::Reload,
                          "the saved-readings window");
+    CheckSecondaryFadeIn(display, watch, pid, main->id, quenlark::ToolbarCommand::Search, "the search window");
 
     // Exit: the main window fades out around the splash, then the splash.
     const std::size_t beforeExit = watch.Changes().size();

@@ -200,7 +200,7 @@ TEST(ChangeComment, RewritesTheChosenRecordInPlaceAndNothingElse)
 {
     MemorySettingsStore store;
     Answers(store) = MixedValue();
-    ASSERT_EQ(ChangeComment(store, kD1, "new" + FS + "er\r\nline"), RewriteResult::Done);
+    ASSERT_EQ(ChangeComment(store, kD1, "new" + RS + "er\r\nline"), RewriteResult::Done);
     std::string expected = MixedValue();
     const std::string firstRecord = "d1" + FS + "1" + FS + "2" + FS + "a" + FS + RS;
     expected.replace(0, firstRecord.size(), "d1" + FS + "01" + FS + "02" + FS + "a" + FS + "newer\r\nline" + RS);

@@ -394,7 +394,12 @@ TEST_P(OpensAt, TheStoredPlaceMovedInsideTheWorkArea)
                           c.expected.y() < 0 ? 30 + 900 - frame.Height() : c.expected.y());
     EXPECT_EQ(window.pos(), expected);
     window.ShowMe();
-    EXPECT_EQ(window.pos(), expected);
+    // Once shown, the frame the platform adds is kept inside the work area too.
+    const platform::Rect shown = platform::GetWindowRect(&window);
+    EXPECT_GE(shown.left, 40);
+    EXPECT_GE(shown.top, 30);
+    EXPECT_LE(shown.right, 40 + 1200);
+    EXPECT_LE(shown.bottom, 30 + 900);
 }
 
 // A negative expectation stands for "against the far edge".

@@ -78,6 +78,7 @@ TEST_F(HelpCommand, TheHelpTextFollowsTheAnswerFont)
     chosen.size = 13.5;
     chosen.italic = true;
     chosen.color = 0x336699;
+    chosen.colorChosen = true;
     main.SetAnswerFont(chosen);
     const platform::WindowFont font = platform::GetWindowFont(help.txtHelp());
     EXPECT_EQ(font.faceName, "DejaVu Sans Mono");
