@@ -17,9 +17,12 @@ public:
                        platform::WParam wParam, platform::LParam lParam) = 0;
 
     // Before the window's own processing. Setting `lHandled` non-zero answers
-    // the message with `lReturn` and skips the window's own processing.
-    virtual void Before(std::int32_t& lHandled, platform::LResult& lReturn, platform::WindowHandle hWnd,
-                        platform::MessageId uMsg, platform::WParam wParam, platform::LParam lParam) = 0;
+    // the message with `lReturn` and skips the window's own processing. Most
+    // owners act only afterwards, so doing nothing here is the default.
+    virtual void Before(std::int32_t& /*lHandled*/, platform::LResult& /*lReturn*/, platform::WindowHandle /*hWnd*/,
+                        platform::MessageId /*uMsg*/, platform::WParam /*wParam*/, platform::LParam /*lParam*/)
+    {
+    }
 };
 
 } // namespace quenlark::ui

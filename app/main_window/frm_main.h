@@ -171,10 +171,6 @@ private:
     // ui::iSuperClass: the five hooked messages.
     void After(platform::LResult& lReturn, platform::WindowHandle hWnd, platform::MessageId uMsg,
                platform::WParam wParam, platform::LParam lParam) override;
-    void Before(std::int32_t&, platform::LResult&, platform::WindowHandle, platform::MessageId, platform::WParam,
-                platform::LParam) override
-    {
-    }
 
     // MainShutdownSteps.
     void EndCount() override;

@@ -56,10 +56,6 @@ private:
 
     void After(platform::LResult& lReturn, platform::WindowHandle hWnd, platform::MessageId uMsg,
                platform::WParam wParam, platform::LParam lParam) override;
-    void Before(std::int32_t&, platform::LResult&, platform::WindowHandle, platform::MessageId, platform::WParam,
-                platform::LParam) override
-    {
-    }
 
     QWidget* main_;
     QWidget* savedReadings_ = nullptr;
