@@ -1,6 +1,7 @@
 #include "text/reading_display.h"
 
 #include "platform/color_ref.h"
+#include "text/figure_words.h"
 #include "ui/drawing.h"
 #include "ui/figure.h"
 
@@ -55,24 +56,19 @@ constexpr int kLegendTextLeft = 136;
 constexpr int kLineMarkLeft = 7;
 constexpr int kRowPitch = 16; // the figure's line places, from the bottom up
 
-struct RulerLegend {
+// Where each kind of ruler shows its mark in the legend.
+struct RulerMark {
     std::string_view mark;
     int top;
-    std::string_view one;
-    std::string_view several;
+    const RulerLegend& legend;
 };
 
-constexpr RulerLegend kGoverning{kGoverningMark, 112,
-                                 "Governing ruler, rules by virtue of its position and the meaning of the time.",
-                                 "Governing rulers, rule by virtue of their position and the meaning of the time."};
-constexpr RulerLegend kConstituting{kConstitutingMark, 100,
-                                    "Constituting ruler, line that gives the hexagram its characteristic meaning.",
-                                    "Constituting rulers, lines that give the hexagram its characteristic meaning."};
+const RulerMark kGoverning{kGoverningMark, 112, kGoverningRuler};
+const RulerMark kConstituting{kConstitutingMark, 100, kConstitutingRuler};
 
 void DrawTrigramRow(platform::DeviceContext& dc, const ui::cLogFont& font, const TrigramRecord& trigram, int top)
 {
-    ui::DrawTextAt(dc, std::string(trigram.name) + ", " + std::string(trigram.englishName), font, kNameLeft, top,
-                   kDarkBlue);
+    ui::DrawTextAt(dc, TrigramSymbolAndName(trigram), font, kNameLeft, top, kDarkBlue);
     ui::DrawTextAt(dc, trigram.image, font, kImageLeft, top, kDarkBlue);
     ui::DrawTextAt(dc, trigram.attribute, font, kAttributeLeft, top, kDarkBlue);
     ui::DrawTextAt(dc, trigram.family, font, kFamilyLeft, top, kDarkBlue);
@@ -107,13 +103,13 @@ void DrawTrigramTable(platform::DeviceContext& dc, const ui::cLogFont& font, int
 
 // The legend beside the table, and the mark at the left end of each ruling line.
 void DrawRulers(ui::PictureBox& area, const ui::FigureResources& resources, std::string_view rulers,
-                const RulerLegend& legend)
+                const RulerMark& legend)
 {
     if (rulers.empty())
         return;
     platform::DeviceContext& dc = area.hDC();
     ui::DrawTextAt(dc, legend.mark, resources.markFont, kLegendMarkLeft, legend.top, kBlack);
-    ui::DrawTextAt(dc, rulers.size() == 1 ? legend.one : legend.several, resources.legendFont, kLegendTextLeft,
+    ui::DrawTextAt(dc, RulerLegendText(legend.legend, rulers.size()), resources.legendFont, kLegendTextLeft,
                    legend.top - 1, kDarkBlue);
     for (const char digit : rulers) {
         const int position = digit - '0';
@@ -128,23 +124,16 @@ const HexRecord* DrawReadingFigure(ui::PictureBox& area, const ui::FigureResourc
                                    const Reading& reading, int which, int count)
 {
     ui::PaintFigureBackground(area);
-    int lower = 0;
-    int upper = 0;
-    for (int position = 1; position <= count; ++position) {
-        const LineValue value = reading.line(which, position);
-        ui::DrawFigureLine(area, resources, position, value, ui::kShownLine);
-        if (IsYang(value)) {
-            const int weight = 1 << ((position - 1) % 3);
-            (position <= 3 ? lower : upper) += weight;
-        }
-    }
+    for (int position = 1; position <= count; ++position)
+        ui::DrawFigureLine(area, resources, position, reading.line(which, position), ui::kShownLine);
     if (count < kLineCount) {
         for (int position = count + 1; position <= kLineCount; ++position)
             ui::DrawFigureLine(area, resources, position, 0, ui::kEmptyPlace);
         return nullptr;
     }
     const HexRecord& record = HexByRow(reading.hexRow(which));
-    DrawHexagramHeading(area, resources, record, lower, upper);
+    const TrigramPair trigrams = TrigramsOf(reading, which);
+    DrawHexagramHeading(area, resources, record, trigrams.lower, trigrams.upper);
     return &record;
 }
 
@@ -152,9 +141,7 @@ void DrawHexagramHeading(ui::PictureBox& area, const ui::FigureResources& resour
                          int lowerTrigram, int upperTrigram)
 {
     platform::DeviceContext& dc = area.hDC();
-    const std::string title = std::to_string(record.number) + ". " + std::string(record.romanName) + " - "
-        + std::string(record.englishName);
-    ui::DrawTextAt(dc, title, resources.titleFont, kTitleLeft, kTitleTop, kBlack);
+    ui::DrawTextAt(dc, HexagramTitle(record), resources.titleFont, kTitleLeft, kTitleTop, kBlack);
     DrawTrigramTable(dc, resources.tableFont, lowerTrigram, upperTrigram);
     DrawRulers(area, resources, record.governingRulers, kGoverning);
     DrawRulers(area, resources, record.constitutingRulers, kConstituting);

@@ -1,23 +1,28 @@
 #include "app/main_window/control_tag.h"
 
+#include "ui/button/button_accessible.h"
+
+#include <QAccessible>
 #include <QObject>
 #include <QVariant>
 
 namespace quenlark {
 
-namespace {
-constexpr const char* kTagProperty = "quenlarkTag";
-}
-
 QString Tag(const QObject* control)
 {
-    return control != nullptr ? control->property(kTagProperty).toString() : QString();
+    return control != nullptr ? control->property(ui::kTagProperty).toString() : QString();
 }
 
 void SetTag(QObject* control, const QString& tag)
 {
-    if (control != nullptr)
-        control->setProperty(kTagProperty, tag);
+    if (control == nullptr)
+        return;
+    control->setProperty(ui::kTagProperty, tag);
+    // The tag is the control's description for a screen reader.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(control, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 } // namespace quenlark

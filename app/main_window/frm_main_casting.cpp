@@ -2,6 +2,7 @@
 // oracle answers itself once the sixth line is in.
 #include "app/main_window/frm_main.h"
 
+#include "app/main_window/main_window_accessible.h"
 #include "core/cast_odds.h"
 #include "platform/message_box.h"
 #include "ui/figure.h"
@@ -55,9 +56,10 @@ void frmMain::CastLine()
     const LineValue value = CastValue(method, counted);
     reading_.StoreLine(position, value);
     if (position < kLineCount) {
-        if (context_.options.Blank)
+        if (context_.options.Blank) {
             ui::DrawFigureLine(*picHex_, *figure_, position, value, ui::kCoveredLine);
-        else
+            ShowFigureWords(*picHex_, DescribeCoveredFigure(position));
+        } else
             ShowReading(Reading::kFirst, false, position);
     }
     if (position == 1) {

@@ -5,6 +5,8 @@
 #include "app/effects/background_picture.h"
 #include "platform/window_appearance.h"
 #include "app/main_window/control_tag.h"
+#include "app/main_window/main_window_accessible.h"
+#include "app/main_window/main_window_shortcuts.h"
 #include "app/main_window/question_validator.h"
 #include "app/splash/frm_splash.h"
 #include "platform/resources.h"
@@ -78,6 +80,8 @@ frmMain::frmMain(RunContext& context, FormFactory forms)
     setWindowIcon(ProgramIcon());
     platform::SetWindowFont(this, {"Tahoma", 9});
     CreateControls();
+    NameMainWindowControls(*this);
+    InstallMainWindowKeys(*this);
     SetToolbarCommand(ToolbarCommand::Cast, [this] { CastLine(); });
     SetToolbarCommand(ToolbarCommand::Reset, [this] { btnFree(); });
     SetToolbarCommand(ToolbarCommand::Exit, [this] { close(); });

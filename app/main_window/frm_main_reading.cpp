@@ -2,6 +2,7 @@
 // and the buttons of the text panel that choose among them.
 #include "app/main_window/frm_main.h"
 
+#include "app/main_window/main_window_accessible.h"
 #include "platform/window_services.h"
 #include "text/reading_display.h"
 #include "ui/button/button.h"
@@ -45,6 +46,7 @@ void frmMain::ShowReading(int which, bool browsing, int count)
 {
     const SuspendedUpdates suspended(picHex_);
     const HexRecord* record = DrawReadingFigure(*picHex_, *figure_, reading_, which, count);
+    ShowFigureWords(*picHex_, DescribeFigure(reading_, which, count));
     // Fewer than six lines are a reading under way: only the figure changes.
     if (record == nullptr)
         return;

@@ -1,6 +1,7 @@
 // The reset: the main window back to its idle state.
 #include "app/main_window/frm_main.h"
 
+#include "app/main_window/main_window_accessible.h"
 #include "ui/button/button.h"
 #include "ui/figure.h"
 #include "ui/figure_resources.h"
@@ -25,6 +26,7 @@ void frmMain::btnFree()
     cmdDelete_->hide();
     if (figure_)
         ui::ResetFigure(*picHex_, *figure_);
+    ShowFigureWords(*picHex_, DescribeFigure(reading_, Reading::kFirst, 0));
 
     panel_.Reset();
     MirrorPanel();

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QShortcut>
 #include <QTextCursor>
 
 namespace quenlark {
@@ -68,6 +69,14 @@ void frmComment::CreateControls()
         done_ = true;
     });
     connect(cmdCancel_, &ui::cButton::Click, this, [this] { done_ = true; });
+
+    txtComment_->setAccessibleName(QStringLiteral("Comment"));
+    // Enter starts a new line in the comment; Ctrl+Enter saves.
+    for (const QKeySequence keys : {QKeySequence(Qt::CTRL | Qt::Key_Return),
+                                    QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Enter)}) {
+        auto* save = new QShortcut(keys, this);
+        connect(save, &QShortcut::activated, cmdOK_, [this] { cmdOK_->Press(); });
+    }
 }
 
 void frmComment::PlaceControls()

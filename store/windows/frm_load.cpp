@@ -63,6 +63,7 @@ frmLoad::~frmLoad() { hook_.UnSubclass(); }
 void frmLoad::CreateControls()
 {
     lv_ = new SavedReadingsView(this, ilSort_, captionFont_);
+    lv_->setAccessibleName(QStringLiteral("Saved readings"));
     cmdSelect_ = MakeDialogButton(this, QStringLiteral("&Select"));
     cmdEdit_ = MakeDialogButton(this, QStringLiteral("&Edit..."));
     cmdDelete_ = MakeDialogButton(this, QStringLiteral("&Delete"));
@@ -186,6 +187,12 @@ void frmLoad::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
         done_ = true;
+        return;
+    }
+    // Enter in the list, or Ctrl+Enter anywhere, is Select; a focused button
+    // takes a plain Enter itself.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        cmdSelect_->Press();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -30,3 +30,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 } // namespace quenlark::ui::button
+
+namespace quenlark::ui::button {
+namespace {
+
+TEST(CaptionRead, DropsTheMarksAndKeepsDoubledAmpersands)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"&Save", "Save"},         {"Sa&ve", "Save"},     {"Save&", "Save"},   {"Fish && &Chips", "Fish & Chips"},
+        {"&&&x", "&x"},            {"Plain", "Plain"},    {"", ""},            {"&\xC3\x89t\xC3\xA9", "\xC3\x89t\xC3\xA9"},
+    };
+    for (const auto& [caption, read] : cases)
+        EXPECT_EQ(CaptionWithoutAccessMark(caption), read) << caption;
+}
+
+} // namespace
+} // namespace quenlark::ui::button

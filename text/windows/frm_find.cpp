@@ -92,7 +92,7 @@ frmFind::~frmFind()
 void frmFind::CreateControls()
 {
     txtFind_ = new QLineEdit(this);
-    txtFind_->setAccessibleName(QStringLiteral("Text to find"));
+    txtFind_->setAccessibleName(QStringLiteral("Search for"));
     platform::SetWindowFont(txtFind_, {"Verdana", 9});
 
     chkHex_ = MakeCheckBox(this, QStringLiteral("Hexagram text"), true);

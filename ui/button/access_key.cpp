@@ -51,4 +51,22 @@ std::string AccessKeyOf(std::string_view caption)
     return CharacterAt(caption, amp + 1);
 }
 
+std::string CaptionWithoutAccessMark(std::string_view caption)
+{
+    std::string text;
+    text.reserve(caption.size());
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&') {
+            if (i + 1 < caption.size() && caption[i + 1] == '&')
+                text += '&';
+            ++i;
+            if (i < caption.size() && caption[i] != '&')
+                text += caption[i];
+            continue;
+        }
+        text += caption[i];
+    }
+    return text;
+}
+
 } // namespace quenlark::ui::button

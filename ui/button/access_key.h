@@ -10,4 +10,7 @@ namespace quenlark::ui::button {
 // ampersand, so "Save && &Quit" gives "q".
 std::string AccessKeyOf(std::string_view caption);
 
+// The caption as read aloud: each marking "&" dropped, "&&" read as "&".
+std::string CaptionWithoutAccessMark(std::string_view caption);
+
 } // namespace quenlark::ui::button

@@ -1,5 +1,6 @@
 #include "ui/button/button.h"
 
+#include "ui/button/button_accessible.h"
 #include "ui/button/button_data.h"
 #include "platform/resources.h"
 
@@ -57,6 +58,7 @@ cButton::cButton(QWidget* parent)
         hook_.AddMsg(platform::WM_MOUSELEAVE, false);
         leaveTracking_ = hook_.Subclass(this, *this);
     }
+    MakeAccessible(*this);
 }
 
 cButton::~cButton()

@@ -97,6 +97,10 @@ public:
     // Turns it on again and redraws everything.
     void Refresh();
 
+    // What a click does, for the keyboard and for assistive tools: nothing
+    // while disabled, the toggle turned over in check-box mode, then Click.
+    void Press();
+
     // Shown as the window's default button (the look of types 2, 3 and 14).
     void SetDefault(bool value) { behaviour_.SetShownAsDefault(value); }
 

@@ -220,6 +220,7 @@ void ButtonBehaviour::Redraw(DrawState state, bool force)
     p.hovered = hovering_;
     p.hasFocus = hasFocus_;
     p.showFocusRect = props_.showFocusRect;
+    p.keyboardFocus = KeyboardFocus();
     p.shownAsDefault = shownAsDefault_;
     p.scheme = props_.colorScheme;
     p.softBevel = props_.softBevel;
@@ -335,9 +336,11 @@ void ButtonBehaviour::AccessKeyPressed()
     Clicked();
 }
 
-void ButtonBehaviour::FocusChanged(bool hasFocus)
+void ButtonBehaviour::FocusChanged(bool hasFocus, FocusCause cause)
 {
     hasFocus_ = hasFocus;
+    if (hasFocus && cause != FocusCause::Other)
+        keyboardFocus_ = cause == FocusCause::Keyboard;
     RedrawLast(true);
 }
 

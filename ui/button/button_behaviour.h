@@ -49,7 +49,11 @@ public:
     void KeyReleased(std::int16_t keyCode, std::int16_t shift);
     void CharacterTyped(std::int16_t keyAscii);
     void AccessKeyPressed();
-    void FocusChanged(bool hasFocus);
+    // A focus gained from the keyboard shows a focus mark even where
+    // ShowFocusRect is off; one gained by the mouse does not; any other
+    // (the window activated again) keeps what the last one showed.
+    enum class FocusCause { Keyboard, Mouse, Other };
+    void FocusChanged(bool hasFocus, FocusCause cause = FocusCause::Other);
 
     // The redraw procedure: skipped unless forced when neither the state nor
     // the caption changed since the last one.
@@ -58,6 +62,8 @@ public:
 
     bool Hovering() const { return hovering_; }
     bool HasFocus() const { return hasFocus_; }
+    bool KeyboardFocus() const { return hasFocus_ && keyboardFocus_; }
+    bool ShownAsDefault() const { return shownAsDefault_; }
     bool DrawingEnabled() const { return drawingEnabled_; }
     DrawState LastDrawnState() const { return lastState_; }
     int LastCaptionMode() const { return lastCaptionMode_; }
@@ -84,6 +90,7 @@ private:
     bool drawingEnabled_ = true;
     bool hovering_ = false;
     bool hasFocus_ = false;
+    bool keyboardFocus_ = false;
     DrawState lastState_ = DrawState::Up;
     std::string lastCaption_;
     int lastCaptionMode_ = 0;

@@ -101,6 +101,10 @@ int PaintButton(const ButtonPaint& paint, ButtonCanvas& canvas)
     else
         DrawLookDown(d);
     DrawPictures(d);
+    // Keyboard users must see where they are, also on buttons whose look
+    // shows no focus; drawn last so that no picture covers it.
+    if (paint.keyboardFocus && !paint.showFocusRect && paint.enabled)
+        canvas.FocusRect(paint.focusRect, paint.palette.text);
     return d.LastCaptionMode();
 }
 

@@ -92,6 +92,8 @@ void cButton::mouseDoubleClickEvent(QMouseEvent* event)
     mousePressEvent(event);
 }
 
+void cButton::Press() { behaviour_.AccessKeyPressed(); }
+
 void cButton::keyPressEvent(QKeyEvent* event)
 {
     const std::int16_t code = button::VirtualKeyOf(event->key());
@@ -99,7 +101,16 @@ void cButton::keyPressEvent(QKeyEvent* event)
     const QString text = event->text();
     if (!text.isEmpty())
         behaviour_.CharacterTyped(static_cast<std::int16_t>(text.at(0).unicode()));
-    // Keys the button has no use for go on to its window (Enter, Escape).
+    // Enter presses the focused button, as Space does; once per press, so a
+    // held key does not cast line after line.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            Press();
+        event->accept();
+        return;
+    }
+    // Keys the button has no use for go on to its window (Escape, Ctrl+Enter).
     switch (code) {
     case button::kKeySpace:
     case button::kKeyLeft:
@@ -121,7 +132,18 @@ void cButton::keyReleaseEvent(QKeyEvent* event)
     event->accept();
 }
 
-void cButton::focusInEvent(QFocusEvent* /*event*/) { behaviour_.FocusChanged(true); }
+void cButton::focusInEvent(QFocusEvent* event)
+{
+    using Cause = button::ButtonBehaviour::FocusCause;
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason: behaviour_.FocusChanged(true, Cause::Keyboard); break;
+    case Qt::MouseFocusReason: behaviour_.FocusChanged(true, Cause::Mouse); break;
+    default: behaviour_.FocusChanged(true, Cause::Other); break;
+    }
+}
+
 void cButton::focusOutEvent(QFocusEvent* /*event*/) { behaviour_.FocusChanged(false); }
 
 } // namespace quenlark::ui

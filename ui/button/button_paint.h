@@ -17,6 +17,8 @@ struct ButtonPaint {
     bool hovered = false;
     bool hasFocus = false;
     bool showFocusRect = true;
+    // The focus came from the keyboard: marked even without ShowFocusRect.
+    bool keyboardFocus = false;
     bool shownAsDefault = false;
     int scheme = kSchemeSystem;
     bool softBevel = false;

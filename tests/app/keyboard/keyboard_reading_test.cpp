@@ -1,0 +1,177 @@
+// The main window without a mouse: the toolbar keys, Return in the question
+// box, and a whole reading saved and reloaded with keys alone.
+#include "tests/app/reading/reading_rig.h"
+#include "tests/support/headless_session.h"
+
+#include "app/main_window/main_window_shortcuts.h"
+#include "core/hexagram_tables.h"
+#include "store/saved_readings.h"
+#include "store/windows/frm_comment.h"
+#include "store/windows/frm_load.h"
+#include "ui/button/button.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+namespace quenlark::testing {
+namespace {
+
+// A key as the user presses it: to whatever has the focus.
+void Press(QKeySequence keys)
+{
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    const QKeyCombination combination = keys[0];
+    QTest::keyClick(target, combination.key(), combination.keyboardModifiers());
+}
+
+void Type(const QString& text)
+{
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClicks(target, text);
+}
+
+class MainWindowKeys : public HeadlessWindowTest {
+protected:
+    void SetUp() override
+    {
+        rig.window = std::make_unique<frmMain>(rig.context, &frmMain::MakeSavedReadingsForm);
+        rig.window->Load();
+        rig.options.Method = 1;
+        rig.options.Blank = false;
+        rig.window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(rig.window.get()));
+    }
+
+    frmMain& Main() { return *rig.window; }
+
+    ReadingRig rig;
+};
+
+TEST_F(MainWindowKeys, EachToolbarKeyPressesItsButtonOnlyWhileEnabled)
+{
+    for (const ToolbarShortcut& shortcut : ToolbarShortcuts()) {
+        SCOPED_TRACE(shortcut.keys.toString().toStdString());
+        int runs = 0;
+        Main().SetToolbarCommand(shortcut.command, [&runs] { ++runs; });
+        ToolbarState all;
+        all.enabled.fill(true);
+        all.questionEnabled = true;
+        Main().ApplyToolbar(all);
+        Main().txtQuestion()->setFocus();
+        Press(shortcut.keys);
+        EXPECT_EQ(runs, 1);
+
+        all.enabled[static_cast<std::size_t>(shortcut.command)] = false;
+        Main().ApplyToolbar(all);
+        Press(shortcut.keys);
+        EXPECT_EQ(runs, 1);
+    }
+    EXPECT_EQ(ToolbarShortcuts().size(), static_cast<std::size_t>(kToolbarButtonCount));
+}
+
+TEST_F(MainWindowKeys, ReturnInTheQuestionCastsALine)
+{
+    EXPECT_EQ(QApplication::focusWidget(), Main().txtQuestion());
+    rig.QueueCoins({7});
+    Press(QKeySequence(Qt::Key_Return));
+    EXPECT_EQ(Main().CurrentReading().nextLine(), 2);
+}
+
+TEST_F(MainWindowKeys, TabFollowsTheLayout)
+{
+    Main().cmdTlb(0)->setFocus(Qt::TabFocusReason);
+    // The idle toolbar: Reset and Save are disabled and skipped.
+    std::vector<QWidget*> expected{Main().cmdTlb(2), Main().cmdTlb(4), Main().cmdTlb(5), Main().cmdTlb(6),
+                                   Main().cmdTlb(7), Main().cmdTlb(8), Main().txtQuestion()};
+    for (QWidget* next : expected) {
+        Press(QKeySequence(Qt::Key_Tab));
+        EXPECT_EQ(QApplication::focusWidget(), next) << QApplication::focusWidget()->metaObject()->className();
+    }
+
+    // With a reading shown: the section buttons, the hexagram buttons, the
+    // text, then the line buttons under it.
+    rig.CastLines({9, 8, 8, 6, 8, 7});
+    Main().cmdText(0)->setFocus(Qt::TabFocusReason);
+    std::vector<QWidget*> panel;
+    for (int i = 1; i < 4; ++i)
+        panel.push_back(Main().cmdText(i));
+    panel.push_back(Main().cmdHex(0));
+    panel.push_back(Main().cmdHex(1));
+    panel.push_back(Main().txtAnswer());
+    for (QWidget* next : panel) {
+        if (!next->isEnabled())
+            continue;
+        Press(QKeySequence(Qt::Key_Tab));
+        EXPECT_EQ(QApplication::focusWidget(), next);
+    }
+}
+
+TEST_F(MainWindowKeys, AWholeReadingSavedAndReloadedWithKeysAlone)
+{
+    auto* comment = qobject_cast<frmComment*>(Main().Form(FormRole::Comment)->Window());
+    auto* saved = qobject_cast<frmLoad*>(Main().Form(FormRole::Load)->Window());
+    ASSERT_NE(comment, nullptr);
+    ASSERT_NE(saved, nullptr);
+
+    // The question, then six casts: Return in the box, Ctrl+Return after.
+    ASSERT_EQ(QApplication::focusWidget(), Main().txtQuestion());
+    Type(QStringLiteral("What feeds me?"));
+    rig.QueueCoins({9, 8, 8, 6, 8, 7});
+    Press(QKeySequence(Qt::Key_Return));
+    for (int i = 0; i < 5; ++i)
+        Press(QKeySequence(Qt::CTRL | Qt::Key_Return));
+    const Reading& reading = Main().CurrentReading();
+    EXPECT_EQ(HexByRow(reading.hexRow(Reading::kFirst)).number, 27);
+
+    // Save: the comment box has the focus; Enter starts a line, Ctrl+Enter saves.
+    bool commentSeen = false;
+    QTimer::singleShot(0, comment, [&] {
+        commentSeen = QApplication::focusWidget() == comment->txtComment();
+        Type(QStringLiteral("Eat well"));
+        Press(QKeySequence(Qt::Key_Return));
+        Type(QStringLiteral("and rest"));
+        Press(QKeySequence(Qt::CTRL | Qt::Key_Return));
+    });
+    Press(QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_TRUE(commentSeen);
+    const auto stored = ReadAnswers(rig.store);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].question, "What feeds me?");
+    EXPECT_EQ(stored[0].comment, "Eat well\r\nand rest");
+    EXPECT_FALSE(Main().cmdTlb(static_cast<int>(ToolbarCommand::Save))->Enabled());
+
+    // Reset, then Reload: the list has the focus on its selected row, and
+    // Enter chooses it.
+    Press(QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(Main().CurrentReading().nextLine(), 1);
+    EXPECT_TRUE(Main().txtQuestion()->text().isEmpty());
+    bool listSeen = false;
+    QTimer::singleShot(0, saved, [&] {
+        listSeen = QApplication::focusWidget() == saved->lv() && saved->lv()->currentIndex().row() == 0;
+        Press(QKeySequence(Qt::Key_Return));
+    });
+    Press(QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_TRUE(listSeen);
+    EXPECT_EQ(HexByRow(Main().CurrentReading().hexRow(Reading::kFirst)).number, 27);
+    EXPECT_EQ(Main().txtQuestion()->text(), QStringLiteral("What feeds me?"));
+    // The focus comes back where the next key belongs: the text shown.
+    QTest::qWait(0);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), Main().txtAnswer());
+}
+
+TEST_F(MainWindowKeys, EscapeCancelsTheSavedReadingsWindow)
+{
+    QTimer::singleShot(0, Main().Form(FormRole::Load)->Window(), [] { Press(QKeySequence(Qt::Key_Escape)); });
+    Press(QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_EQ(Main().CurrentReading().nextLine(), 1);
+    EXPECT_TRUE(Main().txtQuestion()->isEnabled());
+}
+
+} // namespace
+} // namespace quenlark::testing
