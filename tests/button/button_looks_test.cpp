@@ -147,7 +147,11 @@ void ButtonLooksTest::focusRectangle()
     QCOMPARE(stage.Pixel(71, 21), Classic::kText);
     QCOMPARE(stage.Pixel(2, 2), Classic::kFace);
 
+    // Without ShowFocusRect only a focus that came from the keyboard is
+    // marked (the button access tests); one from the mouse is not.
     stage.Button().SetShowFocusRect(false);
+    stage.Other().setFocus(Qt::MouseFocusReason);
+    stage.Button().setFocus(Qt::MouseFocusReason);
     QCOMPARE(stage.Pixel(3, 3), Classic::kFace);
 }
 

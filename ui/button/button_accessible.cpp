@@ -33,6 +33,12 @@ public:
     {
     }
 
+    // Toggle mode may be set after the interface was made.
+    QAccessible::Role role() const override
+    {
+        return Button().CheckBoxBehaviour() ? QAccessible::CheckBox : QAccessible::Button;
+    }
+
     QString text(QAccessible::Text t) const override
     {
         switch (t) {
