@@ -2,6 +2,7 @@
 #include "app/main_window/frm_main.h"
 
 #include "app/effects/work_area_keeper.h"
+#include "app/main_window/main_window_shortcuts.h"
 #include "app/logic/work_area_clamp.h"
 #include "core/settings_keys.h"
 #include "platform/system_colors.h"
@@ -76,6 +77,7 @@ void frmMain::SetAnswerFullHeight(bool full)
     TwipRect answer = layout_.answer;
     answer.height = full ? layout_.answerFullHeight : layout_.answerShortHeight;
     Place(txtAnswer_, answer);
+    FollowAnswerHeight(*this, full);
 }
 
 void frmMain::PlaceWindow()

@@ -78,6 +78,12 @@ private:
 
 } // namespace
 
+void FollowAnswerHeight(frmMain& main, bool full)
+{
+    for (int i = 0; i < 7; ++i)
+        main.cmdLines(i)->setFocusPolicy(full ? Qt::NoFocus : Qt::StrongFocus);
+}
+
 const std::vector<ToolbarShortcut>& ToolbarShortcuts()
 {
     static const std::vector<ToolbarShortcut> shortcuts{
@@ -105,7 +111,7 @@ void InstallMainWindowKeys(frmMain& main)
     }
     // The number pad's Enter with Ctrl casts as well.
     ui::cButton* cast = ButtonOf(main, ToolbarCommand::Cast);
-    auto* padCast = new QShortcut(QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Enter), &main);
+    auto* padCast = new QShortcut(QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Enter), &main);
     QObject::connect(padCast, &QShortcut::activated, cast, [cast] { cast->Press(); });
     QObject::connect(main.txtQuestion(), &QLineEdit::returnPressed, cast, [cast] { cast->Press(); });
 

@@ -25,4 +25,8 @@ const std::vector<ToolbarShortcut>& ToolbarShortcuts();
 // control where the next key belongs.
 void InstallMainWindowKeys(frmMain& main);
 
+// The answer box at its full height covers the line buttons: Tab passes
+// them by until the box is short again and they can be seen.
+void FollowAnswerHeight(frmMain& main, bool full);
+
 } // namespace quenlark

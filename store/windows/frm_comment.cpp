@@ -73,7 +73,7 @@ void frmComment::CreateControls()
     txtComment_->setAccessibleName(QStringLiteral("Comment"));
     // Enter starts a new line in the comment; Ctrl+Enter saves.
     for (const QKeySequence keys : {QKeySequence(Qt::CTRL | Qt::Key_Return),
-                                    QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Enter)}) {
+                                    QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Enter)}) {
         auto* save = new QShortcut(keys, this);
         connect(save, &QShortcut::activated, cmdOK_, [this] { cmdOK_->Press(); });
     }

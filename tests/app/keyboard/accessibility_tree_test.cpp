@@ -5,6 +5,7 @@
 
 #include "app/logic/main_controls.h"
 #include "ui/button/button.h"
+#include "ui/picture_box.h"
 
 #include <QAccessible>
 #include <QLineEdit>

@@ -8,6 +8,7 @@
 #include "store/saved_readings.h"
 #include "store/windows/frm_comment.h"
 #include "store/windows/frm_load.h"
+#include "store/windows/saved_readings_view.h"
 #include "ui/button/button.h"
 
 #include <QApplication>
@@ -16,13 +17,22 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 namespace quenlark::testing {
 namespace {
+
+// Whatever has the focus, once a window has come to the front.
+QWidget* FocusedControl()
+{
+    QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000);
+    return QApplication::focusWidget();
+}
 
 // A key as the user presses it: to whatever has the focus.
 void Press(QKeySequence keys)
 {
-    QWidget* target = QApplication::focusWidget();
+    QWidget* target = FocusedControl();
     ASSERT_NE(target, nullptr);
     const QKeyCombination combination = keys[0];
     QTest::keyClick(target, combination.key(), combination.keyboardModifiers());
@@ -30,9 +40,22 @@ void Press(QKeySequence keys)
 
 void Type(const QString& text)
 {
-    QWidget* target = QApplication::focusWidget();
+    QWidget* target = FocusedControl();
     ASSERT_NE(target, nullptr);
     QTest::keyClicks(target, text);
+}
+
+// Once `expected` holds the focus in the window that opens next, presses
+// `keys`; if it never does, cancels that window so the test cannot hang.
+void WhenFocused(QWidget* expected, ui::cButton* cancel, bool& seen, std::function<void()> keys)
+{
+    QTimer::singleShot(0, expected, [expected, cancel, &seen, keys = std::move(keys)] {
+        seen = QTest::qWaitFor([expected] { return QApplication::focusWidget() == expected; }, 2000);
+        if (seen)
+            keys();
+        else
+            cancel->Press();
+    });
 }
 
 class MainWindowKeys : public HeadlessWindowTest {
@@ -109,6 +132,16 @@ TEST_F(MainWindowKeys, TabFollowsTheLayout)
         Press(QKeySequence(Qt::Key_Tab));
         EXPECT_EQ(QApplication::focusWidget(), next);
     }
+    // The line buttons lie under the full-height text: Tab passes them by.
+    Press(QKeySequence(Qt::Key_Tab));
+    EXPECT_NE(QApplication::focusWidget(), Main().cmdLines(0));
+    EXPECT_NE(QApplication::focusWidget(), Main().txtAnswer());
+
+    // "Lines" shortens the text and shows them: line 1 moves, so it follows it.
+    Main().TextButtonClick(3);
+    Main().txtAnswer()->setFocus(Qt::TabFocusReason);
+    Press(QKeySequence(Qt::Key_Tab));
+    EXPECT_EQ(QApplication::focusWidget(), Main().cmdLines(0));
 }
 
 TEST_F(MainWindowKeys, AWholeReadingSavedAndReloadedWithKeysAlone)
@@ -130,8 +163,7 @@ TEST_F(MainWindowKeys, AWholeReadingSavedAndReloadedWithKeysAlone)
 
     // Save: the comment box has the focus; Enter starts a line, Ctrl+Enter saves.
     bool commentSeen = false;
-    QTimer::singleShot(0, comment, [&] {
-        commentSeen = QApplication::focusWidget() == comment->txtComment();
+    WhenFocused(comment->txtComment(), comment->cmdCancel(), commentSeen, [&] {
         Type(QStringLiteral("Eat well"));
         Press(QKeySequence(Qt::Key_Return));
         Type(QStringLiteral("and rest"));
@@ -151,8 +183,8 @@ TEST_F(MainWindowKeys, AWholeReadingSavedAndReloadedWithKeysAlone)
     EXPECT_EQ(Main().CurrentReading().nextLine(), 1);
     EXPECT_TRUE(Main().txtQuestion()->text().isEmpty());
     bool listSeen = false;
-    QTimer::singleShot(0, saved, [&] {
-        listSeen = QApplication::focusWidget() == saved->lv() && saved->lv()->currentIndex().row() == 0;
+    WhenFocused(saved->lv(), saved->cmdCancel(), listSeen, [&] {
+        EXPECT_EQ(saved->lv()->currentIndex().row(), 0);
         Press(QKeySequence(Qt::Key_Return));
     });
     Press(QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -160,15 +192,16 @@ TEST_F(MainWindowKeys, AWholeReadingSavedAndReloadedWithKeysAlone)
     EXPECT_EQ(HexByRow(Main().CurrentReading().hexRow(Reading::kFirst)).number, 27);
     EXPECT_EQ(Main().txtQuestion()->text(), QStringLiteral("What feeds me?"));
     // The focus comes back where the next key belongs: the text shown.
-    QTest::qWait(0);
-    QApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), Main().txtAnswer());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == Main().txtAnswer(); }, 2000));
 }
 
 TEST_F(MainWindowKeys, EscapeCancelsTheSavedReadingsWindow)
 {
-    QTimer::singleShot(0, Main().Form(FormRole::Load)->Window(), [] { Press(QKeySequence(Qt::Key_Escape)); });
+    auto* saved = qobject_cast<frmLoad*>(Main().Form(FormRole::Load)->Window());
+    bool listSeen = false;
+    WhenFocused(saved->lv(), saved->cmdCancel(), listSeen, [] { Press(QKeySequence(Qt::Key_Escape)); });
     Press(QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_TRUE(listSeen);
     EXPECT_EQ(Main().CurrentReading().nextLine(), 1);
     EXPECT_TRUE(Main().txtQuestion()->isEnabled());
 }
