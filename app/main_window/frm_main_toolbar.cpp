@@ -29,9 +29,16 @@ void frmMain::ToolbarClick(int index)
 void frmMain::ApplyToolbar(const ToolbarState& state)
 {
     toolbar_ = state;
+    // The question box first: a focused button about to be disabled hands the
+    // focus straight to it, rather than through every button on the way,
+    // each of which a screen reader would announce.
+    txtQuestion_->setEnabled(state.questionEnabled);
+    for (std::size_t i = 0; i < cmdTlb_.size(); ++i) {
+        if (!state.enabled[i] && state.questionEnabled && cmdTlb_[i]->hasFocus())
+            txtQuestion_->setFocus(Qt::OtherFocusReason);
+    }
     for (std::size_t i = 0; i < cmdTlb_.size(); ++i)
         cmdTlb_[i]->SetEnabled(state.enabled[i]);
-    txtQuestion_->setEnabled(state.questionEnabled);
 }
 
 void frmMain::DisableForFinder()

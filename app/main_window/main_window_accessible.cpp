@@ -4,6 +4,8 @@
 #include "ui/button/button.h"
 #include "ui/picture_box.h"
 
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -24,6 +26,9 @@ void NameMainWindowControls(frmMain& main)
     for (int value = 6; value <= 9; ++value)
         main.cmdMan(value)->setAccessibleName(QString::fromLatin1(kManualButtonNames[static_cast<std::size_t>(value - 6)]));
     main.cmdDelete()->setAccessibleName(QStringLiteral("Delete the last line"));
+    main.picTlb()->setAccessibleName(QStringLiteral("Toolbar"));
+    main.picManual()->setAccessibleName(QStringLiteral("Manual Input"));
+    main.picZen()->setAccessibleName(QStringLiteral("Landscape"));
     ShowFigureWords(*main.picHex(), DescribeFigure(Reading{}, Reading::kFirst, 0));
 }
 

@@ -54,7 +54,8 @@ public:
         QAccessible::State s = QAccessibleWidget::state();
         const cButton& b = Button();
         s.disabled = !b.Enabled();
-        s.focusable = b.Enabled();
+        if (s.disabled)
+            s.focusable = false;
         const bool toggled = b.CheckBoxBehaviour() && b.Value();
         if (b.CheckBoxBehaviour()) {
             s.checkable = true;
@@ -99,10 +100,17 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
         return nullptr;
     if (className == QLatin1String(cButton::staticMetaObject.className()))
         return new ButtonInterface(static_cast<cButton*>(object));
-    // The picture box declares no class of its own: its figure is an image.
+    // Reached only for classes Qt has no interface of its own for.
     if (className == QLatin1String("QWidget")) {
-        if (auto* picture = dynamic_cast<PictureBox*>(object))
+        auto* widget = static_cast<QWidget*>(object);
+        // The picture box declares no class of its own: its figure is an image.
+        if (auto* picture = dynamic_cast<PictureBox*>(widget))
             return new QAccessibleWidget(picture, QAccessible::Graphic);
+        // The program's windows are plain widgets: read as a window or a
+        // dialog, not as an unnamed pane.
+        if (widget->isWindow())
+            return new QAccessibleWidget(widget, widget->windowType() == Qt::Dialog ? QAccessible::Dialog
+                                                                                      : QAccessible::Window);
     }
     return nullptr;
 }
@@ -111,12 +119,10 @@ void Notify(cButton* button, const QString& key)
 {
     if (!QAccessible::isActive())
         return;
-    if (key == QLatin1String("VALUE") || key == QLatin1String("ENAB")) {
+    // Enabled needs nothing here: the window follows it, and Qt tells of that.
+    if (key == QLatin1String("VALUE")) {
         QAccessible::State changed;
-        if (key == QLatin1String("VALUE"))
-            changed.checked = true;
-        else
-            changed.disabled = true;
+        changed.checked = true;
         QAccessibleStateChangeEvent event(button, changed);
         QAccessible::updateAccessibility(&event);
     } else if (key == QLatin1String("TX")) {

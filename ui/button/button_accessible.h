@@ -14,7 +14,7 @@ class cButton;
 inline constexpr const char* kTagProperty = "quenlarkTag";
 
 // Makes `button` known to assistive tools: installs, once, the factory that
-// describes every cButton and picture box, and follows the button's changes
+// describes every cButton, picture box and plain window, and follows the button's changes
 // of value, enabled state and caption with the matching events.
 void MakeAccessible(cButton& button);
 
