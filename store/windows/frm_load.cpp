@@ -69,6 +69,13 @@ void frmLoad::CreateControls()
     cmdDelete_ = MakeDialogButton(this, QStringLiteral("&Delete"));
     cmdCancel_ = MakeDialogButton(this, QStringLiteral("&Cancel"));
 
+    // Tab runs as the buttons stand: Delete and Edit on the left, then
+    // Select and Cancel on the right.
+    setTabOrder(lv_, cmdDelete_);
+    setTabOrder(cmdDelete_, cmdEdit_);
+    setTabOrder(cmdEdit_, cmdSelect_);
+    setTabOrder(cmdSelect_, cmdCancel_);
+
     connect(cmdSelect_, &ui::cButton::Click, this, [this] { ChooseSelected(); });
     connect(lv_, &SavedReadingsView::DoubleClicked, this, [this] { ChooseSelected(); });
     connect(cmdCancel_, &ui::cButton::Click, this, [this] { done_ = true; });

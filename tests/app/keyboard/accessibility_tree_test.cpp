@@ -87,8 +87,9 @@ TEST_F(AccessibilityTree, BoxesWindowAndManualButtonsHaveNames)
 {
     EXPECT_EQ(Find(QStringLiteral("Question"))->object(), rig.window->txtQuestion());
     EXPECT_EQ(Find(QStringLiteral("Text of the hexagram"))->object(), rig.window->txtAnswer());
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(rig.window.get())->text(QAccessible::Name),
-              rig.window->windowTitle());
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(rig.window.get());
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), rig.window->windowTitle());
     const char* names[] = {"Add a six", "Add a seven", "Add an eight", "Add a nine"};
     for (int value = 6; value <= 9; ++value)
         EXPECT_EQ(Find(QString::fromLatin1(names[value - 6]))->object(), rig.window->cmdMan(value));

@@ -195,13 +195,26 @@ TEST_F(MainWindowKeys, AWholeReadingSavedAndReloadedWithKeysAlone)
     EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == Main().txtAnswer(); }, 2000));
 }
 
-TEST_F(MainWindowKeys, EscapeCancelsTheSavedReadingsWindow)
+TEST_F(MainWindowKeys, SavedReadingsTabAsTheButtonsStandAndEscapeCancels)
 {
+    ASSERT_TRUE(AppendReading(rig.store, 27, 27, "Why?", "", std::chrono::system_clock::now()));
     auto* saved = qobject_cast<frmLoad*>(Main().Form(FormRole::Load)->Window());
     bool listSeen = false;
-    WhenFocused(saved->lv(), saved->cmdCancel(), listSeen, [] { Press(QKeySequence(Qt::Key_Escape)); });
+    std::vector<QWidget*> visited;
+    WhenFocused(saved->lv(), saved->cmdCancel(), listSeen, [&] {
+        // Space ticks the row, which enables Delete.
+        Press(QKeySequence(Qt::Key_Space));
+        for (int i = 0; i < 4; ++i) {
+            Press(QKeySequence(Qt::Key_Tab));
+            visited.push_back(QApplication::focusWidget());
+        }
+        Press(QKeySequence(Qt::Key_Escape));
+    });
     Press(QKeySequence(Qt::CTRL | Qt::Key_O));
     EXPECT_TRUE(listSeen);
+    EXPECT_EQ(visited, (std::vector<QWidget*>{saved->cmdDelete(), saved->cmdEdit(), saved->cmdSelect(),
+                                              saved->cmdCancel()}));
+    // Escape chose nothing.
     EXPECT_EQ(Main().CurrentReading().nextLine(), 1);
     EXPECT_TRUE(Main().txtQuestion()->isEnabled());
 }
