@@ -29,16 +29,31 @@ void frmMain::ToolbarClick(int index)
 void frmMain::ApplyToolbar(const ToolbarState& state)
 {
     toolbar_ = state;
-    // The question box first: a focused button about to be disabled hands the
-    // focus straight to it, rather than through every button on the way,
-    // each of which a screen reader would announce.
-    txtQuestion_->setEnabled(state.questionEnabled);
+    // What comes on goes first, so that a focused control about to go off
+    // hands the focus straight to where it belongs (the question, else the
+    // first button left on) rather than along every control on the way, each
+    // of which a screen reader would announce.
+    if (state.questionEnabled)
+        txtQuestion_->setEnabled(true);
     for (std::size_t i = 0; i < cmdTlb_.size(); ++i) {
-        if (!state.enabled[i] && state.questionEnabled && cmdTlb_[i]->hasFocus())
-            txtQuestion_->setFocus(Qt::OtherFocusReason);
+        if (state.enabled[i])
+            cmdTlb_[i]->SetEnabled(true);
     }
-    for (std::size_t i = 0; i < cmdTlb_.size(); ++i)
-        cmdTlb_[i]->SetEnabled(state.enabled[i]);
+    QWidget* heir = state.questionEnabled ? static_cast<QWidget*>(txtQuestion_) : nullptr;
+    bool losingFocus = !state.questionEnabled && txtQuestion_->hasFocus();
+    for (std::size_t i = 0; i < cmdTlb_.size(); ++i) {
+        if (heir == nullptr && state.enabled[i])
+            heir = cmdTlb_[i];
+        losingFocus = losingFocus || (!state.enabled[i] && cmdTlb_[i]->hasFocus());
+    }
+    if (losingFocus && heir != nullptr)
+        heir->setFocus(Qt::OtherFocusReason);
+    if (!state.questionEnabled)
+        txtQuestion_->setEnabled(false);
+    for (std::size_t i = 0; i < cmdTlb_.size(); ++i) {
+        if (!state.enabled[i])
+            cmdTlb_[i]->SetEnabled(false);
+    }
 }
 
 void frmMain::DisableForFinder()

@@ -195,6 +195,26 @@ TEST_F(MainWindowKeys, AWholeReadingSavedAndReloadedWithKeysAlone)
     EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == Main().txtAnswer(); }, 2000));
 }
 
+TEST_F(MainWindowKeys, AButtonTurnedOffHandsTheFocusStraightOn)
+{
+    // Each control the focus passes is announced: it must not wander along
+    // the buttons being turned off.
+    rig.CastLines({7, 7, 7, 8, 8, 8});
+    Main().cmdTlb(static_cast<int>(ToolbarCommand::Reset))->setFocus(Qt::TabFocusReason);
+    std::vector<QWidget*> visited;
+    const QObject listening; // ends the recording with the test
+    QObject::connect(qApp, &QApplication::focusChanged, &listening,
+                     [&visited](QWidget*, QWidget* now) { visited.push_back(now); });
+    Press(QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(visited, std::vector<QWidget*>{Main().txtQuestion()});
+
+    // Browse turns the question off: the focus goes to Reset, the first
+    // button left on, and then to the browse window (none here).
+    visited.clear();
+    Main().DisableForFinder();
+    EXPECT_EQ(visited, std::vector<QWidget*>{Main().cmdTlb(static_cast<int>(ToolbarCommand::Reset))});
+}
+
 TEST_F(MainWindowKeys, SavedReadingsTabAsTheButtonsStandAndEscapeCancels)
 {
     ASSERT_TRUE(AppendReading(rig.store, 27, 27, "Why?", "", std::chrono::system_clock::now()));
