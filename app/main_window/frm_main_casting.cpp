@@ -59,8 +59,9 @@ void frmMain::CastLine()
         if (context_.options.Blank) {
             ui::DrawFigureLine(*picHex_, *figure_, position, value, ui::kCoveredLine);
             ShowFigureWords(*picHex_, DescribeCoveredFigure(position));
-        } else
+        } else {
             ShowReading(Reading::kFirst, false, position);
+        }
     }
     if (position == 1) {
         ToolbarState casting = toolbar_;

@@ -56,14 +56,9 @@ std::string CaptionWithoutAccessMark(std::string_view caption)
     std::string text;
     text.reserve(caption.size());
     for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&') {
-            if (i + 1 < caption.size() && caption[i + 1] == '&')
-                text += '&';
-            ++i;
-            if (i < caption.size() && caption[i] != '&')
-                text += caption[i];
-            continue;
-        }
+        // A marker stands for the character after it, itself for "&&".
+        if (caption[i] == '&' && ++i == caption.size())
+            break;
         text += caption[i];
     }
     return text;
