@@ -28,25 +28,6 @@ std::string Padded(std::string text, std::size_t width)
     return text;
 }
 
-// Hexagrams that came, most frequent first, equal counts by number.
-std::string HexagramCounts(const std::array<int, kHexagramCount + 1>& counts)
-{
-    std::vector<int> numbers;
-    for (int number = 1; number <= kHexagramCount; ++number) {
-        if (counts[static_cast<std::size_t>(number)] > 0)
-            numbers.push_back(number);
-    }
-    std::stable_sort(numbers.begin(), numbers.end(), [&counts](int a, int b) {
-        return counts[static_cast<std::size_t>(a)] > counts[static_cast<std::size_t>(b)];
-    });
-    std::string text;
-    for (const int number : numbers) {
-        text += text.empty() ? "" : ", ";
-        text += std::to_string(number) + " (" + std::to_string(counts[static_cast<std::size_t>(number)]) + ")";
-    }
-    return text;
-}
-
 std::string JsonNumber(double value, std::string figure) { return std::isfinite(value) ? figure : "null"; }
 
 void AppendJsonFit(std::string& json, std::string_view name, const OddsFit& fit)
@@ -89,6 +70,24 @@ std::string OddsSentence(const JournalStats& stats)
     if (coins)
         return "The line values are consistent with the coin odds, not with the yarrow odds (1 % level).";
     return "The line values are consistent with neither the yarrow odds nor the coin odds (1 % level).";
+}
+
+std::string HexagramCounts(const std::array<int, kHexagramCount + 1>& counts)
+{
+    std::vector<int> numbers;
+    for (int number = 1; number <= kHexagramCount; ++number) {
+        if (counts[static_cast<std::size_t>(number)] > 0)
+            numbers.push_back(number);
+    }
+    std::stable_sort(numbers.begin(), numbers.end(), [&counts](int a, int b) {
+        return counts[static_cast<std::size_t>(a)] > counts[static_cast<std::size_t>(b)];
+    });
+    std::string text;
+    for (const int number : numbers) {
+        text += text.empty() ? "" : ", ";
+        text += std::to_string(number) + " (" + std::to_string(counts[static_cast<std::size_t>(number)]) + ")";
+    }
+    return text;
 }
 
 std::string JournalStatsText(const JournalStats& stats)

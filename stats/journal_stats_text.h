@@ -23,6 +23,10 @@ std::string FixedFigure(double value, int decimals);
 // A probability to six significant digits ("0.0123457", "1.2e-09").
 std::string ProbabilityFigure(double value);
 
+// The hexagrams that came, most frequent first, equal counts by number:
+// "11 (15), 2 (3)".
+std::string HexagramCounts(const std::array<int, kHexagramCount + 1>& counts);
+
 // Every figure of the journal as lines of plain text, for the command line.
 std::string JournalStatsText(const JournalStats& stats);
 
