@@ -68,7 +68,7 @@ JournalChart LineValueChart(const JournalStats& stats)
     moving.title = "Moving lines per reading";
     for (int k = 0; k < kMovingKinds; ++k)
         moving.categories.push_back(std::to_string(k));
-    moving.series.push_back({"Readings", SeriesMark::Bars, Counted(stats.moving, 0)});
+    moving.series.push_back({"Counted", SeriesMark::Bars, Counted(stats.moving, 0)});
     moving.series.push_back({kYarrowExpected, SeriesMark::SolidMarks, Values(stats.yarrow.moving, 0)});
     moving.series.push_back({kCoinExpected, SeriesMark::DashedMarks, Values(stats.coins.moving, 0)});
 

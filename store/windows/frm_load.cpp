@@ -44,6 +44,7 @@ frmLoad::frmLoad(QWidget* mainWindow, SettingsStore& store, ui::WindowLook& look
     platform::SetWindowFont(this, {"Tahoma", 9});
     captionFont_.CreateLogFont(ui::FontDescription{"Tahoma", 9});
     CreateControls();
+    CreateContextMenu();
     comment_.SetSavedReadingsWindow(this);
 
     platform::SetOuterSize(this, platform::TwipsToPixels(kDesignWidth), platform::TwipsToPixels(kDesignHeight));
