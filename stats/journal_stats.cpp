@@ -105,7 +105,7 @@ JournalStats ComputeJournalStats(const std::vector<SavedReading>& readings)
 {
     JournalStats stats;
     std::map<std::string, int> months;
-    std::unordered_map<std::string, int> words;
+    WordCounts words;
     for (const SavedReading& reading : readings) {
         if (!IsHexagramNumber(reading.first) || !IsHexagramNumber(reading.final))
             continue;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 
 namespace quenlark {
 
 namespace {
 
-// Kept in byte order for the binary search; a test checks the order.
 constexpr std::array<std::string_view, 150> kStopWords = {
     "a",       "about",   "above",  "after",   "again",  "against", "all",     "am",     "an",      "and",
     "any",     "are",     "aren't", "as",      "at",     "be",      "because", "been",   "before",  "being",
@@ -26,15 +26,6 @@ constexpr std::array<std::string_view, 150> kStopWords = {
     "would",   "wouldn't", "you",   "you're",  "your",   "yours",   "yourself", "yourselves", "i'll", "i've",
 };
 
-constexpr std::array<std::string_view, kStopWords.size()> Sorted(std::array<std::string_view, kStopWords.size()> words)
-{
-    std::sort(words.begin(), words.end());
-    return words;
-}
-
-// Sorted once at compile time, so the list above can be read in any order.
-constexpr auto kSortedStopWords = Sorted(kStopWords);
-
 bool IsWordByte(unsigned char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '\'' || c >= 0x80;
@@ -43,7 +34,7 @@ bool IsWordByte(unsigned char c)
 // The typographic apostrophe U+2019 is the plain one in a word.
 constexpr std::string_view kRightQuote = "\xE2\x80\x99";
 
-void CountWord(std::string& word, std::unordered_map<std::string, int>& counts)
+void CountWord(std::string& word, WordCounts& counts)
 {
     const auto first = word.find_first_not_of('\'');
     if (first == std::string::npos) {
@@ -51,26 +42,31 @@ void CountWord(std::string& word, std::unordered_map<std::string, int>& counts)
         return;
     }
     const auto last = word.find_last_not_of('\'');
-    std::string trimmed = word.substr(first, last - first + 1);
-    word.clear();
+    const std::string_view trimmed = std::string_view(word).substr(first, last - first + 1);
     const bool number = std::all_of(trimmed.begin(), trimmed.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (trimmed.size() < 2 || number || IsStopWord(trimmed))
-        return;
-    ++counts[std::move(trimmed)];
+    if (trimmed.size() >= 2 && !number && !IsStopWord(trimmed)) {
+        if (const auto known = counts.find(trimmed); known != counts.end())
+            ++known->second;
+        else
+            counts.emplace(std::string(trimmed), 1);
+    }
+    word.clear();
 }
 
 } // namespace
 
 bool IsStopWord(std::string_view word)
 {
-    return std::binary_search(kSortedStopWords.begin(), kSortedStopWords.end(), word);
+    // Asked once for every word of every question: a hash and one comparison.
+    static const std::unordered_set<std::string_view> stopWords(kStopWords.begin(), kStopWords.end());
+    return stopWords.contains(word);
 }
 
-void CountQuestionWords(std::string_view question, std::unordered_map<std::string, int>& counts)
+void CountQuestionWords(std::string_view question, WordCounts& counts)
 {
     std::string word;
     for (std::size_t i = 0; i < question.size(); ++i) {
-        if (question.substr(i, kRightQuote.size()) == kRightQuote) {
+        if (question[i] == kRightQuote[0] && question.substr(i, kRightQuote.size()) == kRightQuote) {
             word += '\'';
             i += kRightQuote.size() - 1;
             continue;
@@ -84,7 +80,7 @@ void CountQuestionWords(std::string_view question, std::unordered_map<std::strin
     CountWord(word, counts);
 }
 
-std::vector<WordCount> TopWords(const std::unordered_map<std::string, int>& counts, std::size_t limit)
+std::vector<WordCount> TopWords(const WordCounts& counts, std::size_t limit)
 {
     std::vector<WordCount> words;
     words.reserve(counts.size());

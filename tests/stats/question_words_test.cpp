@@ -5,16 +5,16 @@
 namespace quenlark {
 namespace {
 
-std::unordered_map<std::string, int> Count(std::string_view question)
+WordCounts Count(std::string_view question)
 {
-    std::unordered_map<std::string, int> counts;
+    WordCounts counts;
     CountQuestionWords(question, counts);
     return counts;
 }
 
 TEST(CountQuestionWords, KeepsTheWordsThatSaySomething)
 {
-    using Counts = std::unordered_map<std::string, int>;
+    using Counts = WordCounts;
     const std::pair<std::string_view, Counts> cases[] = {
         {"Should I take the new job?", {{"take", 1}, {"new", 1}, {"job", 1}}},
         {"JOB, job; Job!", {{"job", 3}}},
@@ -39,7 +39,7 @@ TEST(IsStopWord, KnowsTheCommonWordsAndNothingElse)
 
 TEST(TopWords, MostFrequentFirstTiesAlphabetically)
 {
-    const std::unordered_map<std::string, int> counts = {{"move", 2}, {"job", 2}, {"zen", 5}, {"art", 1}, {"bee", 1}};
+    const WordCounts counts = {{"move", 2}, {"job", 2}, {"zen", 5}, {"art", 1}, {"bee", 1}};
     EXPECT_EQ(TopWords(counts, 4),
               (std::vector<WordCount>{{"zen", 5}, {"job", 2}, {"move", 2}, {"art", 1}}));
     EXPECT_EQ(TopWords(counts, 10).size(), 5u);
