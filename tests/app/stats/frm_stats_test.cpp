@@ -11,6 +11,7 @@
 #include "platform/window_services.h"
 #include "stats/journal_stats_text.h"
 #include "tests/stats/journal_fixture.h"
+#include "tests/support/contrast.h"
 #include "tests/support/headless_session.h"
 #include "ui/button/button.h"
 
@@ -145,26 +146,52 @@ TEST_F(StatisticsWindow, SavesAChartAsPng)
     EXPECT_FALSE(chart->SavePng(QString()));
 }
 
-TEST_F(StatisticsWindow, FollowsThePalette)
+TEST_F(StatisticsWindow, DrawsAgainWhenThePaletteChanges)
 {
     Store(testing_stats::FixtureJournalValue());
     frmStats& stats = Open();
-    const QPalette light = QApplication::palette();
-    QPalette dark = light;
-    dark.setColor(QPalette::Base, QColor(30, 30, 34));
-    dark.setColor(QPalette::Window, QColor(45, 45, 48));
-    dark.setColor(QPalette::Text, QColor(230, 230, 230));
-    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    dark.setColor(QPalette::Highlight, QColor(80, 160, 255));
-    QApplication::setPalette(dark);
+    QImage image;
+    QPalette dark;
+    for (const NamedPalette& theme : LightDarkAndHighContrastPalettes()) {
+        if (theme.name == "Dark")
+            dark = theme.palette;
+    }
+    {
+        const ScopedPalette theme(dark);
+        QCoreApplication::processEvents();
+        image = stats.picChart(1)->grab().toImage();
+    }
+    EXPECT_EQ(QColor(image.pixel(image.width() / 2, 2)), dark.color(QPalette::Active, QPalette::Base));
+    EXPECT_GT(PixelsOf(image, dark.color(QPalette::Active, QPalette::Highlight).rgb()), 100);
+}
+
+class ReadableStatistics : public StatisticsWindow, public ::testing::WithParamInterface<NamedPalette> {};
+
+TEST_P(ReadableStatistics, TextAndBarsStandOut)
+{
+    const ScopedPalette theme(GetParam().palette);
+    // The program tints the shared background for the theme it starts under.
+    look.TintBackground();
+    Store(testing_stats::FixtureJournalValue());
+    frmStats& stats = Open();
     QCoreApplication::processEvents();
 
-    const QImage image = stats.picChart(1)->grab().toImage();
-    QApplication::setPalette(light);
-    EXPECT_EQ(QColor(image.pixel(image.width() / 2, 2)), QColor(30, 30, 34));
-    EXPECT_GT(PixelsOf(image, QColor(80, 160, 255).rgb()), 100);
-    EXPECT_GT(PixelsOf(image, QColor(230, 230, 230).rgb()), 50);
+    const QImage window = stats.grab().toImage();
+    const QRect summary = stats.lblSummary()->geometry();
+    EXPECT_GE(TextContrastIn(window, QRect(summary.topLeft(), QSize(summary.width(), summary.height() / 2))), 4.5);
+
+    for (int i = 0; i < frmStats::kChartCount; ++i) {
+        const QImage chart = stats.picChart(i)->grab().toImage();
+        EXPECT_EQ(QColor(chart.pixel(chart.width() / 2, 2)), GetParam().palette.color(QPalette::Active, QPalette::Base))
+            << i;
+        // The legend along the top.
+        EXPECT_GE(TextContrastIn(chart, QRect(20, 3, 200, 16)), 4.5) << i;
+        EXPECT_GT(PixelsOf(chart, GetParam().palette.color(QPalette::Active, QPalette::Highlight).rgb()), 40) << i;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Themes, ReadableStatistics, ::testing::ValuesIn(LightDarkAndHighContrastPalettes()),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(StatisticsWindow, EmptyJournalSaysSoInsteadOfCharts)
 {
