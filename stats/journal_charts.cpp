@@ -44,7 +44,8 @@ JournalChart FirstHexagramChart(const JournalStats& stats)
     panel.series.push_back({kYarrowExpected, SeriesMark::Level, Values(stats.yarrow.first, 1)});
 
     const auto [least, most] = std::minmax_element(stats.yarrow.first.begin() + 1, stats.yarrow.first.end());
-    const int came = static_cast<int>(std::count_if(stats.first.begin() + 1, stats.first.end(), [](int c) { return c > 0; }));
+    const int came
+        = static_cast<int>(std::count_if(stats.first.begin() + 1, stats.first.end(), [](int c) { return c > 0; }));
     JournalChart chart;
     chart.name = "First hexagrams";
     chart.description = "Bars for the 64 hexagrams: how often each came as the first hexagram of "

@@ -124,7 +124,9 @@ void DrawPanel(DeviceContext& dc, const ChartPanel& panel, const ChartColours& c
     }
 
     const int count = static_cast<int>(panel.categories.size());
-    const auto slotLeft = [&](int i) { return plotLeft + static_cast<int>(static_cast<long long>(plotWidth) * i / count); };
+    const auto slotLeft = [&](int i) {
+        return plotLeft + static_cast<int>(static_cast<long long>(plotWidth) * i / count);
+    };
     int widest = 0;
     for (const std::string& category : panel.categories)
         widest = std::max(widest, Measure(dc, category).width);

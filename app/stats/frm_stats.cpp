@@ -88,15 +88,7 @@ void frmStats::CreateControls()
     setTabOrder(picChart_[2], cmdClose_);
 }
 
-void frmStats::StoreSizeLimits()
-{
-    const platform::WorkArea& area = look_.WorkArea();
-    limits_ = platform::MinMaxInfo{};
-    limits_.maxSize = platform::Point32{area.width, area.height};
-    limits_.maxPosition = platform::Point32{0, 0};
-    limits_.minTrackSize = kMinimumTrackSize;
-    limits_.maxTrackSize = platform::Point32{area.width, area.height};
-}
+void frmStats::StoreSizeLimits() { limits_ = ui::WindowLook::WorkAreaSizeLimits(look_.WorkArea(), kMinimumTrackSize); }
 
 void frmStats::PlaceAtLoad()
 {
@@ -105,7 +97,8 @@ void frmStats::PlaceAtLoad()
                               platform::TwipsToPixels(place->height));
         move(platform::TwipsToPixels(place->left), platform::TwipsToPixels(place->top));
     } else {
-        SetOuterSizeLikeOwner(this, main_, platform::TwipsToPixels(kDesignWidth), platform::TwipsToPixels(kDesignHeight));
+        SetOuterSizeLikeOwner(this, main_, platform::TwipsToPixels(kDesignWidth),
+                              platform::TwipsToPixels(kDesignHeight));
         if (main_ != nullptr) {
             const platform::Rect owner = platform::GetWindowRect(main_);
             const platform::Rect self = platform::GetWindowRect(this);
@@ -167,7 +160,9 @@ void frmStats::closeEvent(QCloseEvent* event)
 
 void frmStats::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
+    // Close is the window's only button, and so its default one.
+    const int key = event->key();
+    if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
         HideMe();
         return;
     }

@@ -16,7 +16,10 @@ namespace quenlark {
 
 namespace {
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // A chart is a picture to assistive technology, not an empty panel.
 QAccessibleInterface* ChartAccessibility(const QString& className, QObject* object)

@@ -19,11 +19,12 @@ std::vector<LoadMenuEntry> LoadMenuEntries()
 
 void frmLoad::CreateContextMenu()
 {
+    const auto text = [](std::string_view utf8) {
+        return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    };
     for (const LoadMenuEntry& entry : LoadMenuEntries()) {
-        auto* action = new QAction(QString::fromUtf8(entry.caption.data(), static_cast<qsizetype>(entry.caption.size())),
-                                   this);
-        action->setShortcut(QKeySequence(
-            QString::fromUtf8(entry.shortcut.data(), static_cast<qsizetype>(entry.shortcut.size()))));
+        auto* action = new QAction(text(entry.caption), this);
+        action->setShortcut(QKeySequence(text(entry.shortcut)));
         action->setShortcutContext(Qt::WindowShortcut);
         const LoadMenuCommand command = entry.command;
         connect(action, &QAction::triggered, this, [this, command] { RunMenuCommand(command); });

@@ -227,6 +227,9 @@ TEST_F(StatisticsWindow, KeepsItsPlaceAndSize)
 
     window.reset();
     frmStats& again = Open();
+    QTest::keyClick(again.picChart(1), Qt::Key_Return);
+    EXPECT_FALSE(again.isVisible());
+    again.ShowMe();
     EXPECT_EQ(platform::GetWindowRect(&again).left, outer.left);
     EXPECT_EQ(platform::GetWindowRect(&again).top, outer.top);
     EXPECT_EQ(platform::GetWindowRect(&again).Width(), outer.Width());
