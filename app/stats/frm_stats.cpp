@@ -25,20 +25,6 @@ constexpr int kDesignHeight = 9000;
 constexpr int kShowMs = 400;
 constexpr platform::Point32 kMinimumTrackSize{480, 420};
 
-// Sets the outer size before the window has been shown, when its own frame is
-// not known yet: the owner's frame, drawn by the same window manager, stands in.
-void SetOuterSizeLikeOwner(QWidget* window, QWidget* owner, int width, int height)
-{
-    int frameWidth = 0;
-    int frameHeight = 0;
-    if (owner != nullptr && owner->isVisible()) {
-        const platform::Rect outer = platform::GetWindowRect(owner);
-        frameWidth = outer.Width() - owner->width();
-        frameHeight = outer.Height() - owner->height();
-    }
-    window->resize(width - frameWidth, height - frameHeight);
-}
-
 QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 } // namespace
@@ -93,12 +79,10 @@ void frmStats::StoreSizeLimits() { limits_ = ui::WindowLook::WorkAreaSizeLimits(
 void frmStats::PlaceAtLoad()
 {
     if (const auto place = ReadStatsWindowPlace(store_)) {
-        SetOuterSizeLikeOwner(this, main_, platform::TwipsToPixels(place->width),
-                              platform::TwipsToPixels(place->height));
+        resize(platform::TwipsToPixels(place->width), platform::TwipsToPixels(place->height));
         move(platform::TwipsToPixels(place->left), platform::TwipsToPixels(place->top));
     } else {
-        SetOuterSizeLikeOwner(this, main_, platform::TwipsToPixels(kDesignWidth),
-                              platform::TwipsToPixels(kDesignHeight));
+        platform::SetOuterSize(this, platform::TwipsToPixels(kDesignWidth), platform::TwipsToPixels(kDesignHeight));
         if (main_ != nullptr) {
             const platform::Rect owner = platform::GetWindowRect(main_);
             const platform::Rect self = platform::GetWindowRect(this);
@@ -112,9 +96,8 @@ void frmStats::SavePlace()
 {
     const platform::Rect outer = platform::GetWindowRect(this);
     SaveStatsWindowPlace(store_, StatsWindowPlace{platform::PixelsToTwips(outer.left),
-                                                  platform::PixelsToTwips(outer.top),
-                                                  platform::PixelsToTwips(outer.Width()),
-                                                  platform::PixelsToTwips(outer.Height())});
+                                                  platform::PixelsToTwips(outer.top), platform::PixelsToTwips(width()),
+                                                  platform::PixelsToTwips(height())});
 }
 
 void frmStats::Fill()

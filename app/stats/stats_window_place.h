@@ -6,9 +6,11 @@
 
 namespace quenlark {
 
-// Where the statistics window stood, in twips, as kept in "App": StatsLeft,
-// StatsTop, StatsWidth and StatsHeight. A place whose four values cannot all
-// be read, or whose size is not positive, is no place.
+// Where the statistics window stood, in twips, as kept in "App": StatsLeft
+// and StatsTop, the top-left corner of its frame; StatsWidth and StatsHeight,
+// the size of its client area, since the frame is the window manager's and
+// not known before the window shows. A place whose four values cannot all be
+// read, or whose size is not positive, is no place.
 struct StatsWindowPlace {
     int left = 0;
     int top = 0;

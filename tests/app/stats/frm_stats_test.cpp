@@ -210,9 +210,6 @@ TEST_F(StatisticsWindow, EmptyJournalSaysSoInsteadOfCharts)
 
 TEST_F(StatisticsWindow, KeepsItsPlaceAndSize)
 {
-    // The window takes its frame from the shown main window's.
-    main.setGeometry(40, 40, 300, 200);
-    main.show();
     frmStats& stats = Open();
     stats.setGeometry(200, 150, 620, 500);
     const platform::Rect outer = platform::GetWindowRect(&stats);
@@ -222,18 +219,17 @@ TEST_F(StatisticsWindow, KeepsItsPlaceAndSize)
     const auto stored = ReadStatsWindowPlace(store);
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(*stored, (StatsWindowPlace{platform::PixelsToTwips(outer.left), platform::PixelsToTwips(outer.top),
-                                         platform::PixelsToTwips(outer.Width()),
-                                         platform::PixelsToTwips(outer.Height())}));
+                                         platform::PixelsToTwips(620), platform::PixelsToTwips(500)}));
 
-    window.reset();
-    frmStats& again = Open();
-    QTest::keyClick(again.picChart(1), Qt::Key_Return);
-    EXPECT_FALSE(again.isVisible());
-    again.ShowMe();
-    EXPECT_EQ(platform::GetWindowRect(&again).left, outer.left);
-    EXPECT_EQ(platform::GetWindowRect(&again).top, outer.top);
-    EXPECT_EQ(platform::GetWindowRect(&again).Width(), outer.Width());
-    EXPECT_EQ(platform::GetWindowRect(&again).Height(), outer.Height());
+    // Made again (the next run), it stands where it was, as large; and again after that.
+    for (int run = 0; run < 2; ++run) {
+        window.reset();
+        frmStats& again = Open();
+        EXPECT_EQ(platform::GetWindowRect(&again), outer) << run;
+        EXPECT_EQ(again.size(), QSize(620, 500)) << run;
+        QTest::keyClick(again.picChart(1), Qt::Key_Return);
+        EXPECT_FALSE(again.isVisible());
+    }
 }
 
 TEST_F(StatisticsWindow, AnUnreadablePlaceGivesTheDesignedOne)
