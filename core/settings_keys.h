@@ -24,5 +24,9 @@ inline constexpr std::string_view kFontItalic = "FontItalic";
 inline constexpr std::string_view kFontColor = "FontColor";
 inline constexpr std::string_view kFontColorChosen = "FontColorChosen";
 inline constexpr std::string_view kAnswers = "Answers";
+inline constexpr std::string_view kStatsLeft = "StatsLeft";
+inline constexpr std::string_view kStatsTop = "StatsTop";
+inline constexpr std::string_view kStatsWidth = "StatsWidth";
+inline constexpr std::string_view kStatsHeight = "StatsHeight";
 
 } // namespace quenlark::keys

@@ -28,6 +28,16 @@ void WindowLook::HookResizableWindow(cSuperClass& hook, platform::WindowHandle w
     hook.Subclass(window, owner);
 }
 
+platform::MinMaxInfo WindowLook::WorkAreaSizeLimits(const platform::WorkArea& area, platform::Point32 minimumTrackSize)
+{
+    platform::MinMaxInfo limits{};
+    limits.maxSize = platform::Point32{area.width, area.height};
+    limits.maxPosition = platform::Point32{0, 0};
+    limits.minTrackSize = minimumTrackSize;
+    limits.maxTrackSize = platform::Point32{area.width, area.height};
+    return limits;
+}
+
 bool WindowLook::AnswerResizableMessage(platform::WindowHandle window, platform::Rect& grip,
                                         const platform::MinMaxInfo& limits, platform::MessageId uMsg,
                                         platform::WParam wParam, platform::LParam lParam, platform::LResult& lReturn)

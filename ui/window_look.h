@@ -65,6 +65,11 @@ public:
         platform::WM_NCHITTEST,     platform::WM_PAINT,       platform::WM_SIZE,          platform::WM_PAINTREQUEST,
         platform::WM_GETMINMAXINFO, platform::WM_PRINTCLIENT, platform::WM_SYSCOLORCHANGE};
     static void HookResizableWindow(cSuperClass& hook, platform::WindowHandle window, iSuperClass& owner);
+    // The size limits of a resizable window that may grow to the whole work
+    // area, maximized at the screen's top-left corner, and shrink to
+    // `minimumTrackSize` pixels.
+    static platform::MinMaxInfo WorkAreaSizeLimits(const platform::WorkArea& area,
+                                                   platform::Point32 minimumTrackSize);
     bool AnswerResizableMessage(platform::WindowHandle window, platform::Rect& grip,
                                 const platform::MinMaxInfo& limits, platform::MessageId uMsg, platform::WParam wParam,
                                 platform::LParam lParam, platform::LResult& lReturn);

@@ -3,6 +3,7 @@
 #include "app/main_window/frm_main.h"
 
 #include "app/main_window/shared_look_of.h"
+#include "app/stats/frm_stats.h"
 #include "core/hexagram_tables.h"
 #include "core/line_value.h"
 #include "platform/clipboard.h"
@@ -43,9 +44,11 @@ private:
 class LoadForm final : public SecondaryForm {
 public:
     LoadForm(frmMain& main, frmComment& comment)
-        : look_(SharedLookOf(main.Context()))
+        : main_(main)
+        , look_(SharedLookOf(main.Context()))
         , dialog_(&main, main.Context().store, look_, comment)
     {
+        dialog_.SetShowStatistics([this] { ShowStatistics(); });
     }
     QWidget* Window() override { return &dialog_; }
     void ShowMe() override
@@ -56,8 +59,18 @@ public:
     frmLoad& Dialog() { return dialog_; }
 
 private:
+    // Made only when first asked for: most runs never open it.
+    void ShowStatistics()
+    {
+        if (!statistics_)
+            statistics_ = std::make_unique<frmStats>(&main_, main_.Context().store, look_);
+        statistics_->ShowMe();
+    }
+
+    frmMain& main_;
     SharedWindowLook look_;
     frmLoad dialog_;
+    std::unique_ptr<frmStats> statistics_;
 };
 
 std::optional<int> NumberCell(const std::string& cell)

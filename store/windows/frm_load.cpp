@@ -44,6 +44,7 @@ frmLoad::frmLoad(QWidget* mainWindow, SettingsStore& store, ui::WindowLook& look
     platform::SetWindowFont(this, {"Tahoma", 9});
     captionFont_.CreateLogFont(ui::FontDescription{"Tahoma", 9});
     CreateControls();
+    CreateContextMenu();
     comment_.SetSavedReadingsWindow(this);
 
     platform::SetOuterSize(this, platform::TwipsToPixels(kDesignWidth), platform::TwipsToPixels(kDesignHeight));
@@ -88,15 +89,7 @@ void frmLoad::CreateControls()
             [this](int section) { SortColumn(section + 1, Order::Toggle); });
 }
 
-void frmLoad::StoreSizeLimits()
-{
-    const platform::WorkArea& area = look_.WorkArea();
-    limits_ = platform::MinMaxInfo{};
-    limits_.maxSize = platform::Point32{area.width, area.height};
-    limits_.maxPosition = platform::Point32{0, 0};
-    limits_.minTrackSize = kMinimumTrackSize;
-    limits_.maxTrackSize = platform::Point32{area.width, area.height};
-}
+void frmLoad::StoreSizeLimits() { limits_ = ui::WindowLook::WorkAreaSizeLimits(look_.WorkArea(), kMinimumTrackSize); }
 
 void frmLoad::HookMessages() { ui::WindowLook::HookResizableWindow(hook_, this, *this); }
 

@@ -2,6 +2,7 @@
 
 #include "platform/window_types.h"
 #include "store/saved_readings_list.h"
+#include "store/windows/load_menu.h"
 #include "store/windows/sort_images.h"
 #include "ui/i_super_class.h"
 #include "ui/log_font.h"
@@ -9,6 +10,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
 class QTreeWidgetItem;
@@ -55,6 +57,10 @@ public:
     // its caption with room for the sort image.
     void AutoSizeColumn(int column);
 
+    // What the context menu's "Journal Statistics" opens; nothing until set.
+    void SetShowStatistics(std::function<void()> show) { showStatistics_ = std::move(show); }
+    void RunMenuCommand(LoadMenuCommand command);
+
     // The controls and the state, for the program's tests.
     SavedReadingsView* lv() const { return lv_; }
     ui::cButton* cmdSelect() const { return cmdSelect_; }
@@ -79,6 +85,7 @@ private:
     void HookMessages();
     void PlaceOverMainWindow();
     void AddColumns();
+    void CreateContextMenu();
 
     void Layout();
     void FillView();
@@ -118,6 +125,7 @@ private:
     bool filling_ = false;
     platform::MinMaxInfo limits_{};
     platform::Rect grip_{};
+    std::function<void()> showStatistics_;
 };
 
 } // namespace quenlark

@@ -55,6 +55,20 @@ TEST(CastValue, OddsOverOneFullCycleAreExact)
     EXPECT_EQ(counts[6], 47767);
 }
 
+TEST(LineOdds, AreTheShareOfEachValueInTheCountersRange)
+{
+    // Indexed by value - 6: the yarrow odds in parts per million, the coin odds in sixteenths.
+    const LineOddsTable yarrow = LineOdds(LineMethod::Yarrow);
+    const std::array<double, 4> yarrowParts = {47767, 278311, 451911, 222011};
+    const LineOddsTable coins = LineOdds(LineMethod::Coins);
+    const std::array<double, 4> coinParts = {2, 6, 6, 2};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_DOUBLE_EQ(yarrow[i], yarrowParts[i] / 1e6) << i + 6;
+        EXPECT_DOUBLE_EQ(coins[i], coinParts[i] / 16) << i + 6;
+    }
+    EXPECT_EQ(LineOdds(LineMethod::Manual), yarrow);
+}
+
 TEST(MethodFromInt, OutOfRangeCountsAsYarrow)
 {
     EXPECT_EQ(MethodFromInt(0), LineMethod::Yarrow);
