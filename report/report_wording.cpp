@@ -1,6 +1,7 @@
 #include "report/report_wording.h"
 
 #include "core/hexagram_tables.h"
+#include "core/reading.h"
 
 namespace quenlark {
 
@@ -81,6 +82,27 @@ std::size_t CharacterCount(std::string_view utf8)
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
             ++count;
     return count;
+}
+
+void WriteReport(const ReadingReport& report, ReportWriter& writer)
+{
+    writer.Title(ReportTitle(report));
+    writer.ReadingFacts(ReadingFactsOf(report));
+    writer.Figure(FigureRows(report));
+    writer.Hexagram((report.browsing ? "Hexagram: " : "First hexagram: ") + report.first.Title(),
+                    HexagramFacts(report.first));
+    if (report.final)
+        writer.Hexagram("Final hexagram: " + report.final->Title(), HexagramFacts(*report.final));
+    if (!report.browsing)
+        writer.Guidance(report.guidance.paragraph);
+    int group = -1;
+    for (const ReportText& text : report.texts) {
+        if (text.which != group) {
+            group = text.which;
+            writer.TextGroup("Texts of " + (group == Reading::kFinal ? *report.final : report.first).Title());
+        }
+        writer.Text(TextHeading(text), text.body);
+    }
 }
 
 } // namespace quenlark

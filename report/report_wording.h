@@ -27,6 +27,20 @@ std::vector<ReportFact> HexagramFacts(const ReportHexagram& hexagram);
 // The text's heading, marked when the guidance points at it.
 std::string TextHeading(const ReportText& text);
 
+// Every output walks the report in one order through this interface.
+class ReportWriter {
+public:
+    virtual ~ReportWriter() = default;
+    virtual void Title(const std::string& title) = 0;
+    virtual void ReadingFacts(const std::vector<ReportFact>& facts) = 0; // empty when browsing
+    virtual void Figure(const std::vector<std::string>& rows) = 0;
+    virtual void Hexagram(const std::string& heading, const std::vector<ReportFact>& facts) = 0;
+    virtual void Guidance(const std::string& paragraph) = 0; // not when browsing
+    virtual void TextGroup(const std::string& heading) = 0;  // before the texts of each hexagram
+    virtual void Text(const std::string& heading, const std::string& body) = 0;
+};
+void WriteReport(const ReadingReport& report, ReportWriter& writer);
+
 // Characters, not bytes, of a UTF-8 text: what a line under a heading must match.
 std::size_t CharacterCount(std::string_view utf8);
 
