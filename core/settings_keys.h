@@ -24,5 +24,7 @@ inline constexpr std::string_view kFontItalic = "FontItalic";
 inline constexpr std::string_view kFontColor = "FontColor";
 inline constexpr std::string_view kFontColorChosen = "FontColorChosen";
 inline constexpr std::string_view kAnswers = "Answers";
+// The folder the file dialogs opened last (saved readings, exported journals).
+inline constexpr std::string_view kLastFolder = "LastFolder";
 
 } // namespace quenlark::keys

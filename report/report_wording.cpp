@@ -84,6 +84,17 @@ std::size_t CharacterCount(std::string_view utf8)
     return count;
 }
 
+std::string SuggestedFileName(const ReadingReport& report)
+{
+    if (report.browsing || report.date.size() < 16)
+        return report.browsing ? "Quenlark hexagram " + std::to_string(report.first.number) : "Quenlark reading";
+    // Slashes and colons are no characters for a file name everywhere.
+    std::string when = report.date.substr(0, 16);
+    for (char& c : when)
+        c = c == '/' ? '-' : c == ':' ? '.' : c;
+    return "Quenlark reading " + when;
+}
+
 void WriteReport(const ReadingReport& report, ReportWriter& writer)
 {
     writer.Title(ReportTitle(report));

@@ -48,6 +48,7 @@ void frmMain::ShowReading(int which, bool browsing, int count)
     // Fewer than six lines are a reading under way: only the figure changes.
     if (record == nullptr)
         return;
+    NoteOnDisplay(browsing);
 
     LoadHexText(record->number);
     panel_.ShowSixLines(reading_, which, browsing, record->number);

@@ -1,6 +1,7 @@
 // The reset: the main window back to its idle state.
 #include "app/main_window/frm_main.h"
 
+#include "app/main_window/reading_actions.h"
 #include "ui/button/button.h"
 #include "ui/figure.h"
 #include "ui/figure_resources.h"
@@ -28,6 +29,9 @@ void frmMain::btnFree()
 
     panel_.Reset();
     MirrorPanel();
+    onDisplay_ = {};
+    if (readingActions_)
+        readingActions_->Refresh();
 
     picZen_->show();
     txtAnswer_->hide();

@@ -155,6 +155,7 @@ bool frmLoad::ShowMe(std::string& question, std::string& first, std::string& fin
         question = cells[SavedReadingsList::kQuestion - 1];
         final = cells[SavedReadingsList::kFinal - 1];
         first = cells[SavedReadingsList::kFirst - 1];
+        chosenDate_ = cells[SavedReadingsList::kDate - 1];
         copied = true;
     }
 

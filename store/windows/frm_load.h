@@ -44,6 +44,8 @@ public:
     // row selected): its Question, First and Final cells, the numbers as two
     // digits. Otherwise false and the three are left as they were.
     bool ShowMe(std::string& question, std::string& first, std::string& final);
+    // The Date cell of the reading chosen last.
+    const std::string& ChosenDate() const { return chosenDate_; }
 
     // Sorts the whole list by column 1..5: ascending, descending, or the
     // reverse of the order in force, which belongs to the list, not to a
@@ -114,6 +116,7 @@ private:
     SavedReadingsList list_; // the rows in display order, with their ticks
     bool done_ = false;
     bool chosen_ = false;
+    std::string chosenDate_;
     int checkedCount_ = 0;
     bool filling_ = false;
     platform::MinMaxInfo limits_{};
