@@ -8,6 +8,7 @@
 #include "store/saved_readings.h"
 #include "store/windows/dialog_controls.h"
 #include "store/windows/frm_comment.h"
+#include "store/windows/journal_menu.h"
 #include "store/windows/saved_readings_view.h"
 #include "store/windows/sort_header.h"
 #include "ui/button/button.h"
@@ -78,6 +79,7 @@ void frmLoad::CreateControls()
     });
     connect(&lv_->Header(), &QHeaderView::sectionClicked, this,
             [this](int section) { SortColumn(section + 1, Order::Toggle); });
+    InstallJournalMenu(*this, *lv_);
 }
 
 void frmLoad::StoreSizeLimits()

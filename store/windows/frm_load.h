@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/window_types.h"
+#include "report/journal_transfer.h"
 #include "store/saved_readings_list.h"
 #include "store/windows/sort_images.h"
 #include "ui/i_super_class.h"
@@ -9,6 +10,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <string>
 
 class QTreeWidgetItem;
@@ -56,6 +58,14 @@ public:
     // Fits column 1..5 to its widest cell and caption, but never narrower than
     // its caption with room for the sort image.
     void AutoSizeColumn(int column);
+
+    // The journal as a file of its own (frm_load_journal.cpp): through the
+    // file dialog, with a message on the outcome; or straight to a path, for
+    // the tests. The import shows the readings it added.
+    void ExportJournalToFile();
+    void ImportJournalFromFile();
+    std::optional<std::string> ExportJournalTo(const std::string& path, JournalFormat format);
+    JournalImport ImportJournalFrom(const std::string& path);
 
     // The controls and the state, for the program's tests.
     SavedReadingsView* lv() const { return lv_; }
