@@ -38,7 +38,7 @@ CsvTable ParseCsv(std::string_view text)
             }
             while (at < text.size() && text[at] != ',' && text[at] != '\n' && text[at] != '\r')
                 field += text[at++];
-            record.fields.push_back(field);
+            record.fields.push_back(std::move(field));
             if (at < text.size() && text[at] == ',') {
                 ++at;
                 continue;

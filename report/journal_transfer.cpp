@@ -187,9 +187,16 @@ std::string ExportJournal(const std::vector<SavedReading>& readings, JournalForm
         out += kCsvHeader;
         out += "\r\n";
         for (const SavedReading& reading : readings) {
-            out += CsvField(StorableText(reading.date)) + "," + std::to_string(reading.first) + "," +
-                   std::to_string(reading.final) + "," + CsvField(StorableText(reading.question)) + "," +
-                   CsvField(StorableText(reading.comment)) + "\r\n";
+            out += CsvField(StorableText(reading.date));
+            out += ',';
+            out += std::to_string(reading.first);
+            out += ',';
+            out += std::to_string(reading.final);
+            out += ',';
+            out += CsvField(StorableText(reading.question));
+            out += ',';
+            out += CsvField(StorableText(reading.comment));
+            out += "\r\n";
         }
         return out;
     }
@@ -198,10 +205,17 @@ std::string ExportJournal(const std::vector<SavedReading>& readings, JournalForm
     for (std::size_t i = 0; i < readings.size(); ++i) {
         const SavedReading& reading = readings[i];
         out += i == 0 ? "\n" : ",\n";
-        out += "    {\"date\": " + JsonQuoted(StorableText(reading.date)) + ", \"first\": " +
-               std::to_string(reading.first) + ", \"final\": " + std::to_string(reading.final) +
-               ", \"question\": " + JsonQuoted(StorableText(reading.question)) +
-               ", \"comment\": " + JsonQuoted(StorableText(reading.comment)) + "}";
+        out += "    {\"date\": ";
+        out += JsonQuoted(StorableText(reading.date));
+        out += ", \"first\": ";
+        out += std::to_string(reading.first);
+        out += ", \"final\": ";
+        out += std::to_string(reading.final);
+        out += ", \"question\": ";
+        out += JsonQuoted(StorableText(reading.question));
+        out += ", \"comment\": ";
+        out += JsonQuoted(StorableText(reading.comment));
+        out += '}';
     }
     out += readings.empty() ? "]\n}\n" : "\n  ]\n}\n";
     return out;
