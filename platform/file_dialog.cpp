@@ -1,5 +1,6 @@
 #include "platform/file_dialog.h"
 
+#include "platform/message_box.h"
 #include "platform/qt_convert.h"
 
 #include <QFileDialog>
@@ -14,6 +15,25 @@ QString FilterText(const FileFilter& filter)
 {
     return detail::ToQString(filter.caption) + QStringLiteral(" (*.") + detail::ToQString(filter.extension) +
            QLatin1Char(')');
+}
+
+// A saved file takes the extension of its type when its name has none of
+// the types' own ("notes 19.07" has a point, but no extension the dialog
+// knows, so it did not add one). A file that name would replace is asked for.
+std::optional<FileChoice> WithExtension(WindowHandle owner, FileChoice choice, const std::vector<FileFilter>& filters)
+{
+    const QString suffix = QFileInfo(detail::ToQString(choice.path)).suffix();
+    for (const FileFilter& filter : filters)
+        if (suffix.compare(detail::ToQString(filter.extension), Qt::CaseInsensitive) == 0)
+            return choice;
+    choice.path += ".";
+    choice.path += filters[choice.filter].extension;
+    if (QFileInfo::exists(detail::ToQString(choice.path)) &&
+        ShowMessageBox(owner, detail::ToStdString(QFileInfo(detail::ToQString(choice.path)).fileName()) +
+                                  " already exists.\nDo you want to replace it?",
+                       "Confirm Save As", MessageButtons::YesNo, MessageIcon::Warning) != MessageResult::Yes)
+        return std::nullopt;
+    return choice;
 }
 
 } // namespace
@@ -52,6 +72,8 @@ std::optional<FileChoice> ChooseFile(WindowHandle owner, FileDialogMode mode, st
                             index < 0 ? 0 : static_cast<std::size_t>(index)};
     }
     delete dialog.data();
+    if (choice && saving && !filters.empty())
+        return WithExtension(owner, *choice, filters);
     return choice;
 }
 

@@ -88,10 +88,11 @@ std::string SuggestedFileName(const ReadingReport& report)
 {
     if (report.browsing || report.date.size() < 16)
         return report.browsing ? "Quenlark hexagram " + std::to_string(report.first.number) : "Quenlark reading";
-    // Slashes and colons are no characters for a file name everywhere.
+    // Slashes and colons are no characters for a file name everywhere, and a
+    // point would read as the start of an extension.
     std::string when = report.date.substr(0, 16);
     for (char& c : when)
-        c = c == '/' ? '-' : c == ':' ? '.' : c;
+        c = c == '/' || c == ':' ? '-' : c;
     return "Quenlark reading " + when;
 }
 

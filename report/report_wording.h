@@ -28,7 +28,7 @@ std::vector<ReportFact> HexagramFacts(const ReportHexagram& hexagram);
 std::string TextHeading(const ReportText& text);
 
 // A file name for the report, without its extension: "Quenlark reading
-// 2026-12-16 13.42" or "Quenlark hexagram 21".
+// 2026-12-16 13-42" or "Quenlark hexagram 21".
 std::string SuggestedFileName(const ReadingReport& report);
 
 // Every output walks the report in one order through this interface.

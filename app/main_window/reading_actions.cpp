@@ -46,8 +46,8 @@ QAction* MakeAction(frmMain& main, const QString& caption, const QKeySequence& k
 
 ReadingActions::ReadingActions(frmMain& main) : main_(main)
 {
-    copy_ = MakeAction(main, QStringLiteral("&Copy Reading"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    save_ = MakeAction(main, QStringLiteral("&Save Reading As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    copy_ = MakeAction(main, QStringLiteral("Copy &Reading"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    save_ = MakeAction(main, QStringLiteral("Save Reading &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     print_ = MakeAction(main, QStringLiteral("&Print Reading..."), QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(copy_, &QAction::triggered, this, [this] { CopyReading(); });
     connect(save_, &QAction::triggered, this, [this] { SaveReadingAs(); });

@@ -2,6 +2,7 @@
 
 #include "core/reading.h"
 #include "report/report_plain_text.h"
+#include "report/report_wording.h"
 #include "report/utf8_text.h"
 #include "tests/report/fixture_texts.h"
 
@@ -232,6 +233,21 @@ TEST(ReadingReport, EveryShippedHexagramHasItsTexts)
             EXPECT_EQ(text.body.find('\r'), std::string::npos);
         }
     }
+}
+
+} // namespace
+} // namespace quenlark
+
+namespace quenlark {
+namespace {
+
+TEST(ReportFileName, NamesTheDateWithoutPointsOrSeparators)
+{
+    FixtureTexts texts;
+    const auto reading =
+        BuildReadingReport({{7, 8, 7, 8, 7, 8}, "", "2026/12/16 13:42:10", std::nullopt}, texts.Loader());
+    EXPECT_EQ(SuggestedFileName(*reading), "Quenlark reading 2026-12-16 13-42");
+    EXPECT_EQ(SuggestedFileName(*BuildBrowseReport(5, texts.Loader())), "Quenlark hexagram 5");
 }
 
 } // namespace

@@ -135,7 +135,8 @@ TEST_F(ReadingActionsTest, MarkdownAndTextFilesAreWrittenWhole)
 TEST_F(ReadingActionsTest, SaveAsWritesTheChosenTypeAndRemembersTheFolder)
 {
     CastBitingThrough();
-    const QString target = folder.filePath(QStringLiteral("my reading"));
+    // A point in the name is no extension: the type's own is still added.
+    const QString target = folder.filePath(QStringLiteral("my reading 19.07"));
     ExpectModal([&](QWidget* dialog) {
         auto* files = qobject_cast<QFileDialog*>(dialog);
         ASSERT_NE(files, nullptr);
