@@ -4,7 +4,12 @@ namespace quenlark {
 
 namespace {
 
-void AppendCodePoint(std::string& out, char32_t c)
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+} // namespace
+
+void AppendUtf8(std::string& out, char32_t c)
 {
     if (c < 0x80) {
         out += static_cast<char>(c);
@@ -23,11 +28,6 @@ void AppendCodePoint(std::string& out, char32_t c)
     }
 }
 
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
-} // namespace
-
 std::string Utf16ToUtf8(std::u16string_view text)
 {
     std::string out;
@@ -35,12 +35,12 @@ std::string Utf16ToUtf8(std::u16string_view text)
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
         if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-            AppendCodePoint(out, 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+            AppendUtf8(out, 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (text[i + 1] - 0xDC00));
             ++i;
         } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
-            AppendCodePoint(out, 0xFFFD);
+            AppendUtf8(out, 0xFFFD);
         } else {
-            AppendCodePoint(out, c);
+            AppendUtf8(out, c);
         }
     }
     return out;

@@ -19,7 +19,6 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -30,8 +29,6 @@
 namespace quenlark {
 
 namespace {
-
-constexpr double kPrintPoints = 10;
 
 QAction* MakeAction(frmMain& main, const QString& caption, const QKeySequence& keys)
 {
@@ -98,15 +95,6 @@ void ReadingActions::ShowAnswerMenu(const QPoint& at)
     menu->exec(main_.txtAnswer()->mapToGlobal(at));
 }
 
-QFont ReadingActions::PrintFont() const
-{
-    QFont font = main_.txtAnswer()->font();
-    font.setPointSizeF(kPrintPoints);
-    font.setBold(false);
-    font.setItalic(false);
-    return font;
-}
-
 void ReadingActions::CopyReading()
 {
     const auto report = main_.ReportOnDisplay();
@@ -122,7 +110,8 @@ std::optional<std::string> ReadingActions::SaveReadingTo(const std::string& path
         return "No reading is on display.";
     switch (kind) {
     case FileKind::Pdf:
-        return WriteWholeFile(path, ReportAsPdf(*report, PrintFont(), PaperOfLocale(QLocale::system())));
+        return WriteWholeFile(
+            path, platform::DocumentAsPdf(PrintedReport(*report, main_.CurrentAnswerFont().name), platform::PaperOfLocale()));
     case FileKind::Markdown: return WriteWholeFile(path, ReportAsMarkdown(*report));
     case FileKind::Text: return WriteWholeFile(path, ReportAsPlainText(*report));
     }
@@ -152,13 +141,14 @@ void ReadingActions::PrintReading()
     if (!report)
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(PaperOfLocale(QLocale::system())));
+    printer.setPageSize(QPageSize(platform::PaperOfLocale() == platform::Paper::Letter ? QPageSize::Letter
+                                                                                        : QPageSize::A4));
     printer.setDocName(QString::fromStdString(SuggestedFileName(*report)));
     QPrintDialog dialog(&printer, &main_);
     dialog.setWindowTitle(QStringLiteral("Print Reading"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    PaintReportPages(*report, printer, PrintFont());
+    platform::PaintDocumentPages(PrintedReport(*report, main_.CurrentAnswerFont().name), printer);
 }
 
 std::optional<ReadingReport> frmMain::ReportOnDisplay() const

@@ -6,7 +6,6 @@
 #include <string>
 
 class QAction;
-class QFont;
 class QMenu;
 
 namespace quenlark {
@@ -45,7 +44,6 @@ private:
     void ShowFigureMenu(const QPoint& at);
     void ShowAnswerMenu(const QPoint& at);
     void AddEntries(QMenu& menu) const;
-    QFont PrintFont() const;
 
     frmMain& main_;
     QAction* copy_ = nullptr;
