@@ -56,7 +56,8 @@ std::optional<int> CsvNumber(std::string_view text)
 std::optional<int> JsonNumber(const JsonValue* value)
 {
     const double* number = value ? value->AsNumber() : nullptr;
-    if (!number || *number != std::floor(*number) || !IsHexagramNumber(static_cast<std::int64_t>(*number)))
+    // The range first: a huge number does not fit the integer it would be cast to.
+    if (!number || !(*number >= 1 && *number <= kHexagramCount) || *number != std::floor(*number))
         return std::nullopt;
     return static_cast<int>(*number);
 }

@@ -101,7 +101,7 @@ TEST(JournalImport, ChecksEveryReadingOfAJsonJournal)
 {
     const std::string json = R"({"format": "quenlark-journal", "version": 1, "readings": [
         {"date": "2026/12/16 13:42:10", "first": 21, "final": 51, "question": "q\u00ff\u0000", "comment": "c"},
-        {"date": "2026/12/16 13:42:10", "first": 21.5, "final": 51},
+        {"date": "2026/12/16 13:42:10", "first": 21.5, "final": 1e300},
         {"date": "2026/12/16", "first": 21, "final": 51},
         {"date": "2026/12/16 13:42:10", "first": 2, "final": 1, "question": 7},
         "not an object",
