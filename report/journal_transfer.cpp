@@ -4,6 +4,7 @@
 #include "core/settings_keys.h"
 #include "report/csv_table.h"
 #include "report/json_value.h"
+#include "store/saved_readings_list.h"
 
 #include <cmath>
 #include <unordered_set>
@@ -159,14 +160,12 @@ ParsedJournal ParseJsonJournal(std::string_view bytes)
     return journal;
 }
 
-std::string TwoDigits(int number) { return (number < 10 ? "0" : "") + std::to_string(number); }
-
 // What makes two readings the same one; numbers go in one form, so 2 and 02 match.
 std::string ReadingKey(const SavedReading& reading)
 {
     std::string key = reading.date;
     key += '\0';
-    key += TwoDigits(reading.first) + TwoDigits(reading.final);
+    key += SavedReadingsList::NumberCell(reading.first) + SavedReadingsList::NumberCell(reading.final);
     key += reading.question;
     key += '\0';
     key += reading.comment;

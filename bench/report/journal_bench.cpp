@@ -1,10 +1,9 @@
-#include "platform/settings/sqlite_settings_store.h"
+#include "bench/support/store_on_disk.h"
 #include "report/journal_transfer.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <cstdio>
 
 namespace {
 
@@ -21,26 +20,7 @@ std::vector<quenlark::SavedReading> Readings(int count)
     return readings;
 }
 
-// A store on disk in a folder of its own, removed afterwards.
-class StoreOnDisk {
-public:
-    StoreOnDisk()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quenlark-bench-XXXXXX").string();
-        folder_ = mkdtemp(pattern.data());
-        store_ = std::make_unique<quenlark::SqliteSettingsStore>(folder_ / "quenlark" / "settings.sqlite3");
-    }
-    ~StoreOnDisk()
-    {
-        store_.reset();
-        std::filesystem::remove_all(folder_);
-    }
-    quenlark::SqliteSettingsStore& store() { return *store_; }
-
-private:
-    std::filesystem::path folder_;
-    std::unique_ptr<quenlark::SqliteSettingsStore> store_;
-};
+using quenlark::bench::StoreOnDisk;
 
 quenlark::JournalFormat FormatOf(const benchmark::State& state)
 {

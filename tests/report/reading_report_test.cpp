@@ -4,6 +4,7 @@
 #include "report/report_plain_text.h"
 #include "report/report_wording.h"
 #include "report/utf8_text.h"
+#include "tests/report/expect_in_order.h"
 #include "tests/report/fixture_texts.h"
 
 #include <gtest/gtest.h>
@@ -165,7 +166,7 @@ TEST(ReportPlainText, ReadsTopDownWithTheReadingFirstAndTheTextsAfter)
     const std::string text = ReportAsPlainText(Build({7, 8, 8, 7, 8, 9}, texts));
     EXPECT_EQ(text.find('\r'), std::string::npos);
     EXPECT_EQ(text.back(), '\n');
-    std::vector<std::string> expectedInOrder{
+    ExpectInOrder(text, {
         "Quenlark reading\n",
         "Date: 2026/12/16 13:42:10\n",
         "Question: Will the shop open in spring?\n",
@@ -182,13 +183,7 @@ TEST(ReportPlainText, ReadsTopDownWithTheReadingFirstAndTheTextsAfter)
         "Texts of 21. Shih Ho - Biting Through\n",
         "Line 6 (weighed most)\n\n    Verse 21.9\nProse 21.9\n",
         "Texts of 51. Ch\u00EAn - The Arousing (Shock, Thunder)\n=================================================\n",
-        "Image\n\n    Verse 51.3\nProse 51.3\n"};
-    std::size_t from = 0;
-    for (const std::string& piece : expectedInOrder) {
-        const std::size_t at = text.find(piece, from);
-        ASSERT_NE(at, std::string::npos) << "missing or out of order: " << piece << "\n" << text;
-        from = at + piece.size();
-    }
+        "Image\n\n    Verse 51.3\nProse 51.3\n"});
 }
 
 TEST(ReportPlainText, ABrowsedHexagramShowsNoReadingFacts)

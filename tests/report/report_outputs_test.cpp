@@ -1,6 +1,7 @@
 #include "report/report_html.h"
 #include "report/report_markdown.h"
 #include "report/text_blocks.h"
+#include "tests/report/expect_in_order.h"
 #include "tests/report/fixture_texts.h"
 
 #include <gtest/gtest.h>
@@ -14,17 +15,6 @@ ReadingReport Scripted(std::string question)
     // Biting Through, lines 5 and 6 moving: the final hexagram is Following.
     return *BuildReadingReport({{7, 8, 8, 7, 6, 9}, std::move(question), "2026/12/16 13:42:10", LineMethod::Manual},
                                texts.Loader());
-}
-
-// Each piece must come after the one before it.
-void ExpectInOrder(const std::string& text, const std::vector<std::string>& pieces)
-{
-    std::size_t from = 0;
-    for (const std::string& piece : pieces) {
-        const std::size_t at = text.find(piece, from);
-        ASSERT_NE(at, std::string::npos) << "missing or out of order: " << piece << "\n" << text;
-        from = at + piece.size();
-    }
 }
 
 TEST(TextBlocks, TellsVersesFromProse)
