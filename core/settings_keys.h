@@ -28,5 +28,7 @@ inline constexpr std::string_view kStatsLeft = "StatsLeft";
 inline constexpr std::string_view kStatsTop = "StatsTop";
 inline constexpr std::string_view kStatsWidth = "StatsWidth";
 inline constexpr std::string_view kStatsHeight = "StatsHeight";
+// The folder the file dialogs opened last (saved readings, exported journals).
+inline constexpr std::string_view kLastFolder = "LastFolder";
 
 } // namespace quenlark::keys

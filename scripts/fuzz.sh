@@ -22,7 +22,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]
   -DQUENLARK_BUILD_BENCHMARKS=OFF -DQUENLARK_BUILD_TOOLS=OFF \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
-targets=(saved_readings hex_text options)
+targets=(saved_readings hex_text options journal_file)
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]/%/_fuzz}"
 
 for target in "${targets[@]}"; do

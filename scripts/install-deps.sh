@@ -17,7 +17,7 @@ packages=(
 # check a Debian package.
 for argument in "$@"; do
   case "$argument" in
-    --tests) packages+=(clang libfuzzer-14-dev libclang-rt-14-dev dpkg-dev file lintian appstream desktop-file-utils man-db) ;;
+    --tests) packages+=(poppler-utils clang libfuzzer-14-dev libclang-rt-14-dev dpkg-dev file lintian appstream desktop-file-utils man-db) ;;
     --package) packages+=(dpkg-dev file lintian appstream desktop-file-utils man-db) ;;
   esac
 done

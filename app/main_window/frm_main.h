@@ -4,10 +4,12 @@
 #include "app/logic/main_controls.h"
 #include "app/logic/main_layout.h"
 #include "app/logic/shutdown_sequence.h"
+#include "app/main_window/reading_on_display.h"
 #include "app/main_window/secondary_form.h"
 #include "app/settings/app_options.h"
 #include "app/startup/run_context.h"
 #include "core/reading.h"
+#include "report/reading_report.h"
 #include "platform/bitmap.h"
 #include "text/hex_text.h"
 #include "text/reading_panel.h"
@@ -29,6 +31,7 @@ class QPlainTextEdit;
 namespace quenlark {
 
 class frmSplash;
+class ReadingActions;
 struct SavedReading;
 
 namespace ui {
@@ -116,6 +119,12 @@ public:
     void ShowTipOf(const QObject* control);
     void HideTipOf(const QObject* control);
 
+    // The reading or hexagram on display as one report, for copying, saving
+    // and printing it; nothing while none is complete (reading_actions.cpp).
+    std::optional<ReadingReport> ReportOnDisplay() const;
+    const ReadingOnDisplay& OnDisplay() const { return onDisplay_; }
+    ReadingActions* Actions() const { return readingActions_.get(); }
+
     // The comment dialog and the saved-readings window, with the Save and
     // Reload commands that open them; nothing for the other roles.
     static std::unique_ptr<SecondaryForm> MakeSavedReadingsForm(FormRole role, frmMain& main);
@@ -159,6 +168,10 @@ private:
     void ConnectFormCommand(FormRole role, SecondaryForm& form);
     void FixWindowSize();
     void SetMargins();
+
+    void CreateReadingActions();
+    // A hexagram with its six lines is now on display.
+    void NoteOnDisplay(bool browsing);
 
     void ToolbarClick(int index);
     void SaveReading();
@@ -214,6 +227,8 @@ private:
 
     std::unique_ptr<ui::FigureResources> figure_;
     std::unique_ptr<frmSplash> splash_;
+    ReadingOnDisplay onDisplay_;
+    std::unique_ptr<ReadingActions> readingActions_;
     std::vector<std::pair<FormRole, std::unique_ptr<SecondaryForm>>> forms_; // in load order
 
     bool loaded_ = false;

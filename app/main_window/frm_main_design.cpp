@@ -3,6 +3,7 @@
 #include "app/main_window/frm_main.h"
 
 #include "app/effects/background_picture.h"
+#include "app/main_window/reading_actions.h"
 #include "platform/window_appearance.h"
 #include "app/main_window/control_tag.h"
 #include "app/main_window/main_window_accessible.h"

@@ -44,6 +44,7 @@ void frmMain::Load()
     }
     BuildTables();
     SetAnswerColor();
+    CreateReadingActions();
     btnFree();
     LoadSecondaryForms();
     FixWindowSize();

@@ -50,6 +50,7 @@ void frmMain::ShowReading(int which, bool browsing, int count)
     // Fewer than six lines are a reading under way: only the figure changes.
     if (record == nullptr)
         return;
+    NoteOnDisplay(browsing);
 
     LoadHexText(record->number);
     panel_.ShowSixLines(reading_, which, browsing, record->number);

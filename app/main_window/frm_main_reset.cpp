@@ -2,6 +2,7 @@
 #include "app/main_window/frm_main.h"
 
 #include "app/main_window/main_window_accessible.h"
+#include "app/main_window/reading_actions.h"
 #include "ui/button/button.h"
 #include "ui/figure.h"
 #include "ui/figure_resources.h"
@@ -30,6 +31,9 @@ void frmMain::btnFree()
 
     panel_.Reset();
     MirrorPanel();
+    onDisplay_ = {};
+    if (readingActions_)
+        readingActions_->Refresh();
 
     picZen_->show();
     txtAnswer_->hide();

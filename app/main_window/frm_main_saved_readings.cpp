@@ -160,6 +160,7 @@ void frmMain::ReloadReading()
     reloaded.questionEnabled = false;
     ApplyToolbar(reloaded);
     txtQuestion_->setText(QString::fromStdString(question));
+    onDisplay_ = {ReadingOnDisplay::Kind::Reading, form->Dialog().ChosenDate(), std::nullopt};
     // Save stays disabled: this reading is already stored.
     ShowReading(Reading::kFirst, false, kLineCount);
 }

@@ -1,39 +1,23 @@
-#include "platform/settings/sqlite_settings_store.h"
+#include "bench/support/store_on_disk.h"
 #include "store/saved_readings.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 namespace {
 
 // A real store on disk holding `count` readings with questions and comments of
 // a realistic length.
-class StoreWithReadings {
+class StoreWithReadings : public quenlark::bench::StoreOnDisk {
 public:
     explicit StoreWithReadings(int count)
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quenlark-bench-XXXXXX").string();
-        folder_ = mkdtemp(pattern.data());
-        store_ = std::make_unique<quenlark::SqliteSettingsStore>(folder_ / "quenlark" / "settings.sqlite3");
         std::vector<quenlark::SavedReading> readings;
         for (int i = 0; i < count; ++i)
             readings.push_back({"2026/12/16 10:11:12", 1 + i % 64, 64 - i % 64,
                                 "Should I take the new position that was offered to me?",
                                 "Read this again in spring; the second line spoke clearly."});
-        quenlark::SaveAnswers(*store_, readings);
+        quenlark::SaveAnswers(store(), readings);
     }
-    ~StoreWithReadings()
-    {
-        store_.reset();
-        std::filesystem::remove_all(folder_);
-    }
-    quenlark::SqliteSettingsStore& store() { return *store_; }
-
-private:
-    std::filesystem::path folder_;
-    std::unique_ptr<quenlark::SqliteSettingsStore> store_;
 };
 
 } // namespace

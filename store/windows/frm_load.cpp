@@ -8,6 +8,7 @@
 #include "store/saved_readings.h"
 #include "store/windows/dialog_controls.h"
 #include "store/windows/frm_comment.h"
+#include "store/windows/journal_menu.h"
 #include "store/windows/saved_readings_view.h"
 #include "store/windows/sort_header.h"
 #include "ui/button/button.h"
@@ -44,7 +45,6 @@ frmLoad::frmLoad(QWidget* mainWindow, SettingsStore& store, ui::WindowLook& look
     platform::SetWindowFont(this, {"Tahoma", 9});
     captionFont_.CreateLogFont(ui::FontDescription{"Tahoma", 9});
     CreateControls();
-    CreateContextMenu();
     comment_.SetSavedReadingsWindow(this);
 
     platform::SetOuterSize(this, platform::TwipsToPixels(kDesignWidth), platform::TwipsToPixels(kDesignHeight));
@@ -87,6 +87,7 @@ void frmLoad::CreateControls()
     });
     connect(&lv_->Header(), &QHeaderView::sectionClicked, this,
             [this](int section) { SortColumn(section + 1, Order::Toggle); });
+    InstallJournalMenu(*this, *lv_);
 }
 
 void frmLoad::StoreSizeLimits() { limits_ = ui::WindowLook::WorkAreaSizeLimits(look_.WorkArea(), kMinimumTrackSize); }
@@ -156,6 +157,7 @@ bool frmLoad::ShowMe(std::string& question, std::string& first, std::string& fin
         question = cells[SavedReadingsList::kQuestion - 1];
         final = cells[SavedReadingsList::kFinal - 1];
         first = cells[SavedReadingsList::kFirst - 1];
+        chosenDate_ = cells[SavedReadingsList::kDate - 1];
         copied = true;
     }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/window_types.h"
+#include "report/journal_transfer.h"
 #include "store/saved_readings_list.h"
-#include "store/windows/load_menu.h"
 #include "store/windows/sort_images.h"
 #include "ui/i_super_class.h"
 #include "ui/log_font.h"
@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class QTreeWidgetItem;
@@ -46,6 +47,8 @@ public:
     // row selected): its Question, First and Final cells, the numbers as two
     // digits. Otherwise false and the three are left as they were.
     bool ShowMe(std::string& question, std::string& first, std::string& final);
+    // The Date cell of the reading chosen last.
+    const std::string& ChosenDate() const { return chosenDate_; }
 
     // Sorts the whole list by column 1..5: ascending, descending, or the
     // reverse of the order in force, which belongs to the list, not to a
@@ -59,7 +62,19 @@ public:
 
     // What the context menu's "Journal Statistics" opens; nothing until set.
     void SetShowStatistics(std::function<void()> show) { showStatistics_ = std::move(show); }
-    void RunMenuCommand(LoadMenuCommand command);
+    void ShowStatistics() const
+    {
+        if (showStatistics_)
+            showStatistics_();
+    }
+
+    // The journal as a file of its own (frm_load_journal.cpp): through the
+    // file dialog, with a message on the outcome; or straight to a path, for
+    // the tests. The import shows the readings it added.
+    void ExportJournalToFile();
+    void ImportJournalFromFile();
+    std::optional<std::string> ExportJournalTo(const std::string& path, JournalFormat format);
+    JournalImport ImportJournalFrom(const std::string& path);
 
     // The controls and the state, for the program's tests.
     SavedReadingsView* lv() const { return lv_; }
@@ -85,7 +100,6 @@ private:
     void HookMessages();
     void PlaceOverMainWindow();
     void AddColumns();
-    void CreateContextMenu();
 
     void Layout();
     void FillView();
@@ -121,6 +135,7 @@ private:
     SavedReadingsList list_; // the rows in display order, with their ticks
     bool done_ = false;
     bool chosen_ = false;
+    std::string chosenDate_;
     int checkedCount_ = 0;
     bool filling_ = false;
     platform::MinMaxInfo limits_{};

@@ -126,6 +126,13 @@ TEST_F(SaveAndReload, AReloadedReadingIsTheSavedOneWithSaveDisabled)
     EXPECT_EQ(panel.hexEnabled, (std::array<bool, 2>{true, true}));
     EXPECT_EQ(panel.linesEnabled, (std::array<bool, 7>{true, false, false, false, false, false, false}));
     EXPECT_EQ(panel.section, 1);
+    // Its report carries the date it was saved with; how it was cast was not kept.
+    const auto report = window.main->ReportOnDisplay();
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(report->date, saved[0].date);
+    EXPECT_EQ(report->method, std::nullopt);
+    EXPECT_EQ(report->first.number, 24);
+    EXPECT_EQ(report->final->number, 2);
 
     // Editing the comment unchanged rewrites the record, line breaks and
     // diaeresis intact.
