@@ -230,6 +230,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no X display: run this under xvfb-run -a -s \"-screen 0 1280x1024x24\"\n");
         return 2;
     }
+    // A desktop session has its runtime folder, where the bus and Qt look.
+    std::string runtime = (fs::temp_directory_path() / "quenlark-bench-runtime-XXXXXX").string();
+    const bool ownRuntime = std::getenv("XDG_RUNTIME_DIR") == nullptr && mkdtemp(runtime.data()) != nullptr;
+    if (ownRuntime)
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     const std::optional<pid_t> bus = EnsureSessionBus();
     // A window that is gone by the time it is asked about is no error here.
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
@@ -240,5 +245,7 @@ int main(int argc, char** argv)
     XCloseDisplay(g_display);
     if (bus)
         kill(*bus, SIGTERM);
+    if (ownRuntime)
+        fs::remove_all(runtime);
     return 0;
 }
