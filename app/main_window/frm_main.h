@@ -89,7 +89,9 @@ public:
     const AnswerFont& CurrentAnswerFont() const { return answerFont_; }
     void SetAnswerFont(const AnswerFont& font);
 
-    SecondaryForm* Form(FormRole role) const;
+    // A window asked for once the main window is loaded is made on the spot
+    // when its deferred making has not come yet.
+    SecondaryForm* Form(FormRole role);
     RunContext& Context() const { return context_; }
     Reading& CurrentReading() { return reading_; }
     const ToolbarState& Toolbar() const { return toolbar_; }
@@ -156,6 +158,7 @@ private:
     void ShowBuiltTip(ui::cButton* control, const QString& tip);
     void SetAnswerColor();
     void LoadSecondaryForms();
+    SecondaryForm* LoadedForm(FormRole role) const;
     void ConnectFormCommand(FormRole role, SecondaryForm& form);
     void FixWindowSize();
     void SetMargins();
@@ -217,6 +220,7 @@ private:
     std::vector<std::pair<FormRole, std::unique_ptr<SecondaryForm>>> forms_; // in load order
 
     bool loaded_ = false;
+    bool formsLoaded_ = false;
     bool closeAskedWhileLoading_ = false;
     bool closing_ = false;
 };

@@ -45,7 +45,6 @@ void frmMain::Load()
     BuildTables();
     SetAnswerColor();
     btnFree();
-    LoadSecondaryForms();
     FixWindowSize();
     SetMargins();
     context_.counter.Start();
@@ -53,6 +52,9 @@ void frmMain::Load()
     splash_.reset();
 
     loaded_ = true;
+    // The hidden windows are made once the first frame is out; input that
+    // comes sooner and needs one makes them at once (Form, ToolbarClick).
+    QTimer::singleShot(0, this, &frmMain::LoadSecondaryForms);
     // A close asked for while the window was still being built is honoured now.
     if (closeAskedWhileLoading_)
         QTimer::singleShot(0, this, &QWidget::close);
@@ -94,10 +96,12 @@ void frmMain::SetAnswerColor()
 
 void frmMain::LoadSecondaryForms()
 {
-    if (!formFactory_)
+    // Once only: a window's factory may ask for one loaded before it.
+    if (formsLoaded_ || closing_ || !formFactory_)
         return;
+    formsLoaded_ = true;
     for (const FormRole role : kFormLoadOrder) {
-        if (Form(role) != nullptr)
+        if (LoadedForm(role) != nullptr)
             continue;
         auto form = formFactory_(role, *this);
         if (!form)
@@ -127,7 +131,14 @@ void frmMain::ConnectFormCommand(FormRole role, SecondaryForm& form)
     }
 }
 
-SecondaryForm* frmMain::Form(FormRole role) const
+SecondaryForm* frmMain::Form(FormRole role)
+{
+    if (loaded_)
+        LoadSecondaryForms();
+    return LoadedForm(role);
+}
+
+SecondaryForm* frmMain::LoadedForm(FormRole role) const
 {
     for (const auto& [formRole, form] : forms_) {
         if (formRole == role)

@@ -27,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <sys/resource.h>
@@ -42,6 +43,10 @@ Display* g_display = nullptr;
 
 struct Run {
     double msToShown = 0;
+    // CPU time of the main thread, and of all threads, up to the showing: what
+    // the start costs, much less at the mercy of the machine's load.
+    double mainCpuMs = 0;
+    double allCpuMs = 0;
     double msToExit = 0;
     double peakMiB = 0;
 };
@@ -55,6 +60,29 @@ struct Program {
 };
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Nanoseconds a thread has run, from the scheduler's statistics; 0 when unknown.
+double RunMs(const fs::path& schedstat)
+{
+    FILE* file = std::fopen(schedstat.c_str(), "r");
+    if (file == nullptr)
+        return 0;
+    unsigned long long ns = 0;
+    const bool read = std::fscanf(file, "%llu", &ns) == 1;
+    std::fclose(file);
+    return read ? static_cast<double>(ns) / 1e6 : 0;
+}
+
+// The CPU time of the process's main thread and of all its threads.
+std::pair<double, double> CpuMs(pid_t pid)
+{
+    const fs::path proc = fs::path("/proc") / std::to_string(pid);
+    double all = 0;
+    std::error_code error;
+    for (const auto& task : fs::directory_iterator(proc / "task", error))
+        all += RunMs(task.path() / "schedstat");
+    return {RunMs(proc / "schedstat"), all};
+}
 
 // A settings folder whose store has Fade off.
 fs::path SettingsWithoutFade()
@@ -105,6 +133,7 @@ std::optional<Run> Measure(const Program& program)
     }
     const auto window = WaitForMap(500, start + std::chrono::seconds(20));
     const auto shown = Clock::now();
+    const auto [mainCpu, allCpu] = CpuMs(pid);
     Clock::time_point asked = shown;
     if (window) {
         // A user reaches for Exit well after the window shows.
@@ -120,7 +149,7 @@ std::optional<Run> Measure(const Program& program)
     const auto ended = Clock::now();
     if (!window || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
-    return Run{Ms(shown - start), Ms(ended - asked), static_cast<double>(usage.ru_maxrss) / 1024.0};
+    return Run{Ms(shown - start), mainCpu, allCpu, Ms(ended - asked), static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
 
 double Median(std::vector<double> values)
@@ -179,10 +208,14 @@ void BM_StartupInterleaved(benchmark::State& state)
     const double bare = MedianOf(programs[0], &Run::msToShown);
     const double textBox = MedianOf(programs[1], &Run::msToShown);
     const double quenlark = MedianOf(programs[2], &Run::msToShown);
-    std::printf("\n%-32s %10s %10s %10s\n", "", "shown ms", "exit ms", "peak MiB");
+    std::printf("\n%-32s %10s %12s %12s %10s %10s\n", "", "shown ms", "main CPU ms", "all CPU ms", "exit ms",
+                "peak MiB");
     for (const Program& program : programs)
-        std::printf("%-32s %10.1f %10.1f %10.1f\n", program.label, MedianOf(program, &Run::msToShown),
+        std::printf("%-32s %10.1f %12.1f %12.1f %10.1f %10.1f\n", program.label, MedianOf(program, &Run::msToShown),
+                    MedianOf(program, &Run::mainCpuMs), MedianOf(program, &Run::allCpuMs),
                     MedianOf(program, &Run::msToExit), MedianOf(program, &Run::peakMiB));
+    std::printf("Main-thread CPU to the showing, Quenlark / bare window with one text box: %.2fx\n",
+                MedianOf(programs[2], &Run::mainCpuMs) / MedianOf(programs[1], &Run::mainCpuMs));
     std::printf("Quenlark / bare window: %.2fx; / bare window with one text box: %.2fx; peak memory %.2fx and "
                 "%.2fx (%d rounds, medians; load average %.2f before, %.2f after)\n\n",
                 quenlark / bare, quenlark / textBox, MedianOf(programs[2], &Run::peakMiB) / MedianOf(programs[0], &Run::peakMiB),
@@ -192,6 +225,8 @@ void BM_StartupInterleaved(benchmark::State& state)
     state.counters["text_box_ms"] = textBox;
     state.counters["ratio_bare"] = quenlark / bare;
     state.counters["ratio_text_box"] = quenlark / textBox;
+    state.counters["ratio_text_box_main_cpu"]
+        = MedianOf(programs[2], &Run::mainCpuMs) / MedianOf(programs[1], &Run::mainCpuMs);
     state.counters["exit_ms"] = MedianOf(programs[2], &Run::msToExit);
     state.counters["peak_MiB"] = MedianOf(programs[2], &Run::peakMiB);
     state.counters["bare_peak_MiB"] = MedianOf(programs[0], &Run::peakMiB);
