@@ -6,7 +6,9 @@
 // started where none runs, since a desktop always has one and Qt's
 // accessibility bridge talks to it. Needs an X server:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/app/bench_startup
-// QUENLARK_BENCH_ROUNDS sets the number of rounds (default 15).
+// QUENLARK_BENCH_ROUNDS sets the number of rounds (default 15);
+// QUENLARK_BENCH_EARLIER names an earlier build of the program to run in the
+// same rounds, so that a change is measured under the same load.
 
 #include "core/settings_keys.h"
 #include "platform/settings/sqlite_settings_store.h"
@@ -179,11 +181,13 @@ double LoadAverage()
 void BM_StartupInterleaved(benchmark::State& state)
 {
     const fs::path config = SettingsWithoutFade();
-    std::array<Program, 3> programs{
+    std::vector<Program> programs{
         Program{"bare window", BARE_WINDOW_BINARY, {}, std::nullopt, {}},
         Program{"bare window with one text box", BARE_WINDOW_BINARY, {"--text-box"}, std::nullopt, {}},
         Program{"Quenlark, Fade off", QUENLARK_BINARY, {}, config, {}},
     };
+    if (const char* earlier = std::getenv("QUENLARK_BENCH_EARLIER"))
+        programs.push_back(Program{"earlier Quenlark, Fade off", earlier, {}, config, {}});
     const char* roundsText = std::getenv("QUENLARK_BENCH_ROUNDS");
     const int rounds = roundsText != nullptr ? std::max(1, std::atoi(roundsText)) : 15;
     const double loadBefore = LoadAverage();
