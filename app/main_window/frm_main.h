@@ -50,6 +50,11 @@ public:
     explicit frmMain(RunContext& context, FormFactory forms = {});
     ~frmMain() override;
 
+    // Starts, on other threads, the work the first frame will wait for: the
+    // large pictures and the font faces. Right after the application object
+    // exists, before anything else.
+    static void PrepareLoad();
+
     // Builds the window in order, from the message hook to the fade-in.
     void Load();
 
