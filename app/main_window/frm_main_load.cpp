@@ -6,7 +6,9 @@
 #include "app/effects/window_effects.h"
 #include "app/logic/answer_color.h"
 #include "app/splash/frm_splash.h"
+#include "platform/fonts.h"
 #include "platform/resources.h"
+#include "platform/session_bus.h"
 #include "platform/system_colors.h"
 #include "ui/figure_resources.h"
 #include "ui/picture_box.h"
@@ -26,6 +28,8 @@ constexpr int kShowMs = 1000;
 
 void frmMain::PrepareLoad()
 {
+    platform::PrepareFaceTable();
+    platform::ConnectSessionBusEarly();
     // In the order the load draws them: the landscape, the toolbar, the logo.
     platform::PrepareBitmapResources({"ZEN", "TLB_0", "TLB_1", "TLB_2", "TLB_3", "TLB_4", "TLB_5", "TLB_6", "TLB_7",
                                       "TLB_8", "QUENLARK"});
