@@ -51,6 +51,8 @@ struct Run {
     double allCpuMs = 0;
     double msToExit = 0;
     double peakMiB = 0;
+    // The peak reached by the time the window showed.
+    double peakAtShownMiB = 0;
 };
 
 struct Program {
@@ -73,6 +75,21 @@ double RunMs(const fs::path& schedstat)
     const bool read = std::fscanf(file, "%llu", &ns) == 1;
     std::fclose(file);
     return read ? static_cast<double>(ns) / 1e6 : 0;
+}
+
+// The process's peak resident memory so far, from its status.
+double PeakSoFarMiB(pid_t pid)
+{
+    FILE* file = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
+    if (file == nullptr)
+        return 0;
+    char line[256];
+    double kib = 0;
+    while (std::fgets(line, sizeof line, file) != nullptr)
+        if (std::sscanf(line, "VmHWM: %lf kB", &kib) == 1)
+            break;
+    std::fclose(file);
+    return kib / 1024.0;
 }
 
 // The CPU time of the process's main thread and of all its threads.
@@ -136,6 +153,7 @@ std::optional<Run> Measure(const Program& program)
     const auto window = WaitForMap(500, start + std::chrono::seconds(20));
     const auto shown = Clock::now();
     const auto [mainCpu, allCpu] = CpuMs(pid);
+    const double peakAtShown = PeakSoFarMiB(pid);
     Clock::time_point asked = shown;
     if (window) {
         // A user reaches for Exit well after the window shows.
@@ -151,7 +169,8 @@ std::optional<Run> Measure(const Program& program)
     const auto ended = Clock::now();
     if (!window || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
-    return Run{Ms(shown - start), mainCpu, allCpu, Ms(ended - asked), static_cast<double>(usage.ru_maxrss) / 1024.0};
+    return Run{Ms(shown - start), mainCpu, allCpu, Ms(ended - asked), static_cast<double>(usage.ru_maxrss) / 1024.0,
+               peakAtShown};
 }
 
 double Median(std::vector<double> values)
@@ -212,12 +231,13 @@ void BM_StartupInterleaved(benchmark::State& state)
     const double bare = MedianOf(programs[0], &Run::msToShown);
     const double textBox = MedianOf(programs[1], &Run::msToShown);
     const double quenlark = MedianOf(programs[2], &Run::msToShown);
-    std::printf("\n%-32s %10s %12s %12s %10s %10s\n", "", "shown ms", "main CPU ms", "all CPU ms", "exit ms",
-                "peak MiB");
+    std::printf("\n%-32s %10s %12s %12s %10s %10s %14s\n", "", "shown ms", "main CPU ms", "all CPU ms", "exit ms",
+                "peak MiB", "peak shown MiB");
     for (const Program& program : programs)
-        std::printf("%-32s %10.1f %12.1f %12.1f %10.1f %10.1f\n", program.label, MedianOf(program, &Run::msToShown),
-                    MedianOf(program, &Run::mainCpuMs), MedianOf(program, &Run::allCpuMs),
-                    MedianOf(program, &Run::msToExit), MedianOf(program, &Run::peakMiB));
+        std::printf("%-32s %10.1f %12.1f %12.1f %10.1f %10.1f %14.1f\n", program.label,
+                    MedianOf(program, &Run::msToShown), MedianOf(program, &Run::mainCpuMs),
+                    MedianOf(program, &Run::allCpuMs), MedianOf(program, &Run::msToExit),
+                    MedianOf(program, &Run::peakMiB), MedianOf(program, &Run::peakAtShownMiB));
     std::printf("Main-thread CPU to the showing, Quenlark / bare window with one text box: %.2fx\n",
                 MedianOf(programs[2], &Run::mainCpuMs) / MedianOf(programs[1], &Run::mainCpuMs));
     std::printf("Quenlark / bare window: %.2fx; / bare window with one text box: %.2fx; peak memory %.2fx and "
