@@ -32,10 +32,6 @@ bool SameFace(std::string_view a, std::string_view b)
            });
 }
 
-} // namespace
-
-namespace {
-
 // The faces the designs name, as asked of Qt. Few are installed on a Linux
 // desktop, and fontconfig's search for what stands in for a missing one is
 // slow; it is made once per face, on a worker thread while the start goes on.

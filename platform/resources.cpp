@@ -68,21 +68,23 @@ QImage Decode(const QString& path)
 }
 
 constexpr double kLargeRatio = 2.0;
+const QString kLargeMark = QStringLiteral("|large");
 
-// The variant a screen of `devicePixelRatio` draws: the one at twice the size
-// where the screen is finer and there is one.
-QString VariantPath(std::string_view name, double devicePixelRatio)
+// What a screen of `devicePixelRatio` draws, as the cache knows it: the
+// picture drawn at twice the size where the screen is finer and there is one.
+QString VariantKey(std::string_view name, double devicePixelRatio)
 {
     const QString path = BitmapPath(name);
     const QString largePath = path + QStringLiteral("@2x");
-    return devicePixelRatio > 1.0 && QResource(largePath).isValid() ? largePath : path;
+    return devicePixelRatio > 1.0 && QResource(largePath).isValid() ? largePath + kLargeMark : path;
 }
 
-QImage DecodeVariant(const QString& path)
+QImage DecodeVariant(const QString& key)
 {
-    QImage image = Decode(path);
-    if (path.endsWith(QStringLiteral("@2x")))
-        image.setDevicePixelRatio(kLargeRatio);
+    if (!key.endsWith(kLargeMark))
+        return Decode(key);
+    QImage image = Decode(key.chopped(kLargeMark.size()));
+    image.setDevicePixelRatio(kLargeRatio);
     return image;
 }
 
@@ -96,42 +98,40 @@ public:
             worker_.join();
     }
 
-    QImage Get(const QString& path)
+    QImage Get(const QString& key)
     {
         std::unique_lock lock(mutex_);
-        auto found = pictures_.find(path);
+        auto found = pictures_.find(key);
         if (found != pictures_.end()) {
             std::shared_future<QImage> picture = found->second;
             lock.unlock();
             return picture.get();
         }
         std::promise<QImage> promise;
-        pictures_.emplace(path, promise.get_future().share());
+        pictures_.emplace(key, promise.get_future().share());
         lock.unlock();
-        QImage image = DecodeVariant(path);
+        QImage image = DecodeVariant(key);
         promise.set_value(image);
         return image;
     }
 
-    void Prepare(std::vector<QString> paths)
+    void Prepare(std::vector<QString> keys)
     {
         std::vector<std::pair<QString, std::promise<QImage>>> work;
-        {
-            const std::lock_guard lock(mutex_);
-            if (worker_.joinable())
-                return;
-            for (QString& path : paths) {
-                if (pictures_.count(path) != 0)
-                    continue;
-                std::promise<QImage> promise;
-                pictures_.emplace(path, promise.get_future().share());
-                work.emplace_back(std::move(path), std::move(promise));
-            }
-            worker_ = std::thread([work = std::move(work)]() mutable {
-                for (auto& [path, promise] : work)
-                    promise.set_value(DecodeVariant(path));
-            });
+        const std::lock_guard lock(mutex_);
+        if (worker_.joinable())
+            return;
+        for (QString& key : keys) {
+            if (pictures_.count(key) != 0)
+                continue;
+            std::promise<QImage> promise;
+            pictures_.emplace(key, promise.get_future().share());
+            work.emplace_back(std::move(key), std::move(promise));
         }
+        worker_ = std::thread([work = std::move(work)]() mutable {
+            for (auto& [key, promise] : work)
+                promise.set_value(DecodeVariant(key));
+        });
     }
 
 private:
@@ -156,16 +156,16 @@ Bitmap LoadBitmapResource(std::string_view name) { return LoadBitmapResource(nam
 
 Bitmap LoadBitmapResource(std::string_view name, double devicePixelRatio)
 {
-    return Pictures().Get(VariantPath(name, devicePixelRatio));
+    return Pictures().Get(VariantKey(name, devicePixelRatio));
 }
 
 void PrepareBitmapResources(const std::vector<std::string_view>& names)
 {
     const double ratio = DisplayDevicePixelRatio();
-    std::vector<QString> paths;
+    std::vector<QString> keys;
     for (const std::string_view name : names)
-        paths.push_back(VariantPath(name, ratio));
-    Pictures().Prepare(std::move(paths));
+        keys.push_back(VariantKey(name, ratio));
+    Pictures().Prepare(std::move(keys));
 }
 
 } // namespace quenlark::platform
