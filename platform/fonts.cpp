@@ -4,12 +4,17 @@
 #include "platform/symbol_glyphs.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <future>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 namespace quenlark::platform {
 
@@ -27,10 +32,57 @@ bool SameFace(std::string_view a, std::string_view b)
            });
 }
 
+// The faces the designs name, as asked of Qt. Few are installed on a Linux
+// desktop, and fontconfig's search for what stands in for a missing one is
+// slow; it is made once per face, on a worker thread while the start goes on.
+constexpr std::string_view kDesignFaces[] = {"Tahoma", "Verdana", "DejaVu Sans Condensed", "Wingdings", "Webdings"};
+
+// A missing face and the installed family Qt settles on for it.
+using FaceTable = std::vector<std::pair<QString, QString>>;
+
+FaceTable FindStandIns()
+{
+    FaceTable table;
+    for (const std::string_view face : kDesignFaces) {
+        const QString name = detail::ToQString(face);
+        if (QFontDatabase::hasFamily(name))
+            continue;
+        const QString standIn = QFontInfo(QFont(name)).family();
+        if (!standIn.isEmpty() && standIn != name)
+            table.emplace_back(name, standIn);
+    }
+    return table;
+}
+
+std::mutex g_faceTableMutex;
+std::future<FaceTable> g_faceSearch;
+bool g_faceTableApplied = false;
+
+// Qt's substitution table then answers every later request for a face at
+// once. Applied on the thread that draws, the first time a face is asked for.
+void ApplyFaceTable()
+{
+    const std::lock_guard lock(g_faceTableMutex);
+    if (g_faceTableApplied)
+        return;
+    g_faceTableApplied = true;
+    const FaceTable table = g_faceSearch.valid() ? g_faceSearch.get() : FindStandIns();
+    for (const auto& [face, standIn] : table)
+        QFont::insertSubstitution(face, standIn);
+}
+
 } // namespace
+
+void PrepareFaceTable()
+{
+    const std::lock_guard lock(g_faceTableMutex);
+    if (!g_faceTableApplied && !g_faceSearch.valid())
+        g_faceSearch = std::async(std::launch::async, FindStandIns);
+}
 
 std::string_view InstalledFaceFor(std::string_view faceName)
 {
+    ApplyFaceTable();
     // The old bitmap faces are narrow; DejaVu Sans in their place overflows the
     // cells that were measured for them, its condensed cut does not.
     for (const std::string_view narrow : {"MS Sans Serif", "Small Fonts"})

@@ -14,6 +14,11 @@ namespace quenlark::platform {
 // designs; most names pass through to fontconfig unchanged.
 std::string_view InstalledFaceFor(std::string_view faceName);
 
+// Begins, on a worker thread, the search for the installed faces that stand
+// in for the ones the designs name; the first font asked for by name waits for
+// it. Once the application object exists; without it the first font searches.
+void PrepareFaceTable();
+
 constexpr std::uint8_t DEFAULT_QUALITY = 0;
 constexpr std::uint8_t DRAFT_QUALITY = 1;
 constexpr std::uint8_t PROOF_QUALITY = 2;

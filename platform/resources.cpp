@@ -6,8 +6,13 @@
 #include <QByteArray>
 #include <QResource>
 
+#include <future>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace quenlark::platform {
 
@@ -38,6 +43,109 @@ std::string_view TextAt(const QString& path)
     return std::string_view(reinterpret_cast<const char*>(resource.data()), static_cast<std::size_t>(resource.size()));
 }
 
+// The pictures carry no suffix; naming the format from the first bytes spares
+// Qt asking every image plugin and the MIME database what they are.
+const char* FormatOf(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\x89PNG"))
+        return "PNG";
+    if (bytes.startsWith("\xFF\xD8\xFF"))
+        return "JPG";
+    return nullptr;
+}
+
+QImage Decode(const QString& path)
+{
+    const QResource resource(path);
+    if (!resource.isValid())
+        return {};
+    const QByteArray bytes = resource.compressionAlgorithm() != QResource::NoCompression
+        ? resource.uncompressedData()
+        : QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), static_cast<qsizetype>(resource.size()));
+    QImage image;
+    image.loadFromData(bytes, FormatOf(bytes));
+    return image;
+}
+
+constexpr double kLargeRatio = 2.0;
+const QString kLargeMark = QStringLiteral("|large");
+
+// What a screen of `devicePixelRatio` draws, as the cache knows it: the
+// picture drawn at twice the size where the screen is finer and there is one.
+QString VariantKey(std::string_view name, double devicePixelRatio)
+{
+    const QString path = BitmapPath(name);
+    const QString largePath = path + QStringLiteral("@2x");
+    return devicePixelRatio > 1.0 && QResource(largePath).isValid() ? largePath + kLargeMark : path;
+}
+
+QImage DecodeVariant(const QString& key)
+{
+    if (!key.endsWith(kLargeMark))
+        return Decode(key);
+    QImage image = Decode(key.chopped(kLargeMark.size()));
+    image.setDevicePixelRatio(kLargeRatio);
+    return image;
+}
+
+// Every picture is decoded once and shared after (QImage copies share their
+// pixels). Pictures handed to the worker are waited for where first asked for.
+class PictureCache {
+public:
+    ~PictureCache()
+    {
+        if (worker_.joinable())
+            worker_.join();
+    }
+
+    QImage Get(const QString& key)
+    {
+        std::unique_lock lock(mutex_);
+        auto found = pictures_.find(key);
+        if (found != pictures_.end()) {
+            std::shared_future<QImage> picture = found->second;
+            lock.unlock();
+            return picture.get();
+        }
+        std::promise<QImage> promise;
+        pictures_.emplace(key, promise.get_future().share());
+        lock.unlock();
+        QImage image = DecodeVariant(key);
+        promise.set_value(image);
+        return image;
+    }
+
+    void Prepare(std::vector<QString> keys)
+    {
+        std::vector<std::pair<QString, std::promise<QImage>>> work;
+        const std::lock_guard lock(mutex_);
+        if (worker_.joinable())
+            return;
+        for (QString& key : keys) {
+            if (pictures_.count(key) != 0)
+                continue;
+            std::promise<QImage> promise;
+            pictures_.emplace(key, promise.get_future().share());
+            work.emplace_back(std::move(key), std::move(promise));
+        }
+        worker_ = std::thread([work = std::move(work)]() mutable {
+            for (auto& [key, promise] : work)
+                promise.set_value(DecodeVariant(key));
+        });
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<QString, std::shared_future<QImage>> pictures_;
+    std::thread worker_;
+};
+
+PictureCache& Pictures()
+{
+    static PictureCache cache;
+    return cache;
+}
+
 } // namespace
 
 std::string_view LoadTextResource(int number) { return TextAt(TextPath(std::to_string(number))); }
@@ -48,17 +156,16 @@ Bitmap LoadBitmapResource(std::string_view name) { return LoadBitmapResource(nam
 
 Bitmap LoadBitmapResource(std::string_view name, double devicePixelRatio)
 {
-    constexpr double kLargeRatio = 2.0;
-    const QString path = BitmapPath(name);
-    const QString largePath = path + QStringLiteral("@2x");
-    if (devicePixelRatio > 1.0 && QResource(largePath).isValid()) {
-        QImage large(largePath);
-        large.setDevicePixelRatio(kLargeRatio);
-        return large;
-    }
-    if (!QResource(path).isValid())
-        return {};
-    return QImage(path);
+    return Pictures().Get(VariantKey(name, devicePixelRatio));
+}
+
+void PrepareBitmapResources(const std::vector<std::string_view>& names)
+{
+    const double ratio = DisplayDevicePixelRatio();
+    std::vector<QString> keys;
+    for (const std::string_view name : names)
+        keys.push_back(VariantKey(name, ratio));
+    Pictures().Prepare(std::move(keys));
 }
 
 } // namespace quenlark::platform

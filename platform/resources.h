@@ -3,6 +3,7 @@
 #include "platform/bitmap.h"
 
 #include <string_view>
+#include <vector>
 
 namespace quenlark::platform {
 
@@ -18,5 +19,9 @@ std::string_view LoadTextResource(std::string_view name);
 Bitmap LoadBitmapResource(std::string_view name);
 // The same at a given ratio, as a screen of that ratio would get it.
 Bitmap LoadBitmapResource(std::string_view name, double devicePixelRatio);
+// Each picture is decoded once and then shared. The pictures named here are
+// decoded on a worker thread from now on, in this order; asking for one waits
+// for it where it is not ready yet. Once per run; needs the application object.
+void PrepareBitmapResources(const std::vector<std::string_view>& names);
 
 } // namespace quenlark::platform

@@ -53,6 +53,11 @@ public:
     explicit frmMain(RunContext& context, FormFactory forms = {});
     ~frmMain() override;
 
+    // Starts, on other threads, the work the first frame will wait for: the
+    // large pictures and the font faces. Right after the application object
+    // exists, before anything else.
+    static void PrepareLoad();
+
     // Builds the window in order, from the message hook to the fade-in.
     void Load();
 
@@ -92,7 +97,9 @@ public:
     const AnswerFont& CurrentAnswerFont() const { return answerFont_; }
     void SetAnswerFont(const AnswerFont& font);
 
-    SecondaryForm* Form(FormRole role) const;
+    // A window asked for once the main window is loaded is made on the spot
+    // when its deferred making has not come yet.
+    SecondaryForm* Form(FormRole role);
     RunContext& Context() const { return context_; }
     Reading& CurrentReading() { return reading_; }
     const ToolbarState& Toolbar() const { return toolbar_; }
@@ -165,6 +172,7 @@ private:
     void ShowBuiltTip(ui::cButton* control, const QString& tip);
     void SetAnswerColor();
     void LoadSecondaryForms();
+    SecondaryForm* LoadedForm(FormRole role) const;
     void ConnectFormCommand(FormRole role, SecondaryForm& form);
     void FixWindowSize();
     void SetMargins();
@@ -232,6 +240,7 @@ private:
     std::vector<std::pair<FormRole, std::unique_ptr<SecondaryForm>>> forms_; // in load order
 
     bool loaded_ = false;
+    bool formsLoaded_ = false;
     bool closeAskedWhileLoading_ = false;
     bool closing_ = false;
 };

@@ -6,6 +6,9 @@
 #include "app/effects/window_effects.h"
 #include "app/logic/answer_color.h"
 #include "app/splash/frm_splash.h"
+#include "platform/fonts.h"
+#include "platform/resources.h"
+#include "platform/session_bus.h"
 #include "platform/system_colors.h"
 #include "ui/figure_resources.h"
 #include "ui/picture_box.h"
@@ -21,6 +24,15 @@ namespace quenlark {
 
 namespace {
 constexpr int kShowMs = 1000;
+}
+
+void frmMain::PrepareLoad()
+{
+    platform::PrepareFaceTable();
+    platform::ConnectSessionBusEarly();
+    // In the order the load draws them: the landscape, the toolbar, the logo.
+    platform::PrepareBitmapResources({"ZEN", "TLB_0", "TLB_1", "TLB_2", "TLB_3", "TLB_4", "TLB_5", "TLB_6", "TLB_7",
+                                      "TLB_8", "QUENLARK"});
 }
 
 void frmMain::Load()
@@ -46,7 +58,6 @@ void frmMain::Load()
     SetAnswerColor();
     CreateReadingActions();
     btnFree();
-    LoadSecondaryForms();
     FixWindowSize();
     SetMargins();
     context_.counter.Start();
@@ -54,6 +65,9 @@ void frmMain::Load()
     splash_.reset();
 
     loaded_ = true;
+    // The hidden windows are made once the first frame is out; input that
+    // comes sooner and needs one makes them at once (Form, ToolbarClick).
+    QTimer::singleShot(0, this, &frmMain::LoadSecondaryForms);
     // A close asked for while the window was still being built is honoured now.
     if (closeAskedWhileLoading_)
         QTimer::singleShot(0, this, &QWidget::close);
@@ -95,10 +109,12 @@ void frmMain::SetAnswerColor()
 
 void frmMain::LoadSecondaryForms()
 {
-    if (!formFactory_)
+    // Once only: a window's factory may ask for one loaded before it.
+    if (formsLoaded_ || closing_ || !formFactory_)
         return;
+    formsLoaded_ = true;
     for (const FormRole role : kFormLoadOrder) {
-        if (Form(role) != nullptr)
+        if (LoadedForm(role) != nullptr)
             continue;
         auto form = formFactory_(role, *this);
         if (!form)
@@ -128,7 +144,14 @@ void frmMain::ConnectFormCommand(FormRole role, SecondaryForm& form)
     }
 }
 
-SecondaryForm* frmMain::Form(FormRole role) const
+SecondaryForm* frmMain::Form(FormRole role)
+{
+    if (loaded_)
+        LoadSecondaryForms();
+    return LoadedForm(role);
+}
+
+SecondaryForm* frmMain::LoadedForm(FormRole role) const
 {
     for (const auto& [formRole, form] : forms_) {
         if (formRole == role)

@@ -19,7 +19,7 @@ void frmMain::btnFree()
 {
     reading_.ResetReading();
     for (const FormRole role : {FormRole::Find, FormRole::Look}) {
-        if (SecondaryForm* form = Form(role))
+        if (SecondaryForm* form = LoadedForm(role))
             form->HideMe();
     }
     // Casting or manual entry ends here; the lines entered are forgotten.

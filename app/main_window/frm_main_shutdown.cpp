@@ -26,6 +26,9 @@ void frmMain::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // Windows whose making was still to come are made, so that each saves at
+    // its unloading what it always has.
+    LoadSecondaryForms();
     closing_ = true;
     // Another copy holding the settings file must not keep the window from
     // closing: all the writes on the way out share one wait.

@@ -20,6 +20,8 @@ void frmMain::SetToolbarCommand(ToolbarCommand command, std::function<void()> ac
 
 void frmMain::ToolbarClick(int index)
 {
+    // Most commands open a window that may not be made yet.
+    LoadSecondaryForms();
     // A copy: the command may replace itself while it runs.
     const std::function<void()> command = toolbarCommands_.at(static_cast<std::size_t>(index));
     if (command)

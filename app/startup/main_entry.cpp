@@ -82,6 +82,7 @@ int Main(int argc, char* argv[])
     // The main window ends the run itself once its shutdown is over; the
     // fades hide windows on the way there.
     QApplication::setQuitOnLastWindowClosed(false);
+    frmMain::PrepareLoad();
 
     if (const auto refusal = StartupDisplayRefusal(platform::DisplayBitsPerPixel(), platform::DisplayHeight())) {
         ShowError(*refusal);

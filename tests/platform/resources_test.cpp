@@ -69,5 +69,37 @@ TEST(Resources, BitmapsLoadAtTheSizeOfTheirFiles)
         GTEST_SKIP() << "no pictures in resources/images yet";
 }
 
+TEST(Resources, APictureIsDecodedOnceAndShared)
+{
+    const QImage first = LoadBitmapResource("TLB_0", 1.0);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(LoadBitmapResource("TLB_0", 1.0).constBits(), first.constBits());
+}
+
+TEST(Resources, TheTwiceSizedPictureIsTakenOnlyForAFinerScreen)
+{
+    const QImage plain = LoadBitmapResource("LINE_6", 1.0);
+    const QImage fine = LoadBitmapResource("LINE_6", 2.0);
+    EXPECT_EQ(plain.devicePixelRatio(), 1.0);
+    EXPECT_EQ(fine.devicePixelRatio(), 2.0);
+    EXPECT_EQ(fine.size(), plain.size() * 2);
+    // Asked for by its own name it is a picture like any other.
+    EXPECT_EQ(LoadBitmapResource("LINE_6@2x", 1.0).devicePixelRatio(), 1.0);
+}
+
+// Decoded on the worker thread, they are the pixels of the files.
+TEST(Resources, PreparedPicturesAreThoseOfTheirFiles)
+{
+    PrepareBitmapResources({"ZEN", "QUENLARK"});
+    for (const char* file : {"ZEN.jpg", "QUENLARK.png"}) {
+        const std::filesystem::path path = kResources / "images" / file;
+        const QImage fromFile(QString::fromStdString(path.string()));
+        const QImage prepared = LoadBitmapResource(path.stem().string());
+        ASSERT_FALSE(prepared.isNull()) << file;
+        EXPECT_EQ(prepared.convertToFormat(QImage::Format_ARGB32), fromFile.convertToFormat(QImage::Format_ARGB32))
+            << file;
+    }
+}
+
 } // namespace
 } // namespace quenlark::platform

@@ -172,6 +172,7 @@ private:
     button::Size MeasureCaption(const button::Rect& bounds) const override;
     button::Size MeasurePictureNormal() const override;
     bool PointerOverControl() const override;
+    bool Showing() const override;
     button::ButtonCanvas& BeginPaint() override;
     void EndPaint() override;
     void ShowImageNow() override;

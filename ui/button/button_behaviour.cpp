@@ -207,7 +207,7 @@ void ButtonBehaviour::Redraw(DrawState state, bool force)
     if (!force && state == lastState_ && props_.caption == lastCaption_)
         return;
     const Size client = host_.ClientSize();
-    if (!drawingEnabled_ || client.height == 0)
+    if (!drawingEnabled_ || client.height == 0 || !host_.Showing())
         return;
     lastState_ = state;
     lastCaption_ = props_.caption;

@@ -24,6 +24,9 @@ public:
     virtual Size MeasureCaption(const Rect& bounds) const = 0;
     // PictureNormal's size in pixels; 0 x 0 without one.
     virtual Size MeasurePictureNormal() const = 0;
+    // Whether the window is on the screen; a redraw waits for the showing
+    // while it is not.
+    virtual bool Showing() const { return true; }
     // Whether the window under the pointer is this button.
     virtual bool PointerOverControl() const = 0;
 

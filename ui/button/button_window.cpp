@@ -46,6 +46,8 @@ button::ColorRef cButton::ContainerTextColor() const
     return ColorRefOf(container->palette().color(container->foregroundRole()));
 }
 
+bool cButton::Showing() const { return isVisible(); }
+
 button::Size cButton::MeasureCaption(const button::Rect& bounds) const
 {
     const std::string& caption = Props().caption;
