@@ -32,24 +32,37 @@ void frmMain::ApplyToolbar(const ToolbarState& state)
 {
     toolbar_ = state;
     // What comes on goes first, so that a focused control about to go off
-    // hands the focus straight to where it belongs (the question, else the
-    // first button left on) rather than along every control on the way, each
-    // of which a screen reader would announce.
+    // hands the focus in one step to where it belongs (the question when it
+    // is on, else the next control in the tab order that stays on) rather
+    // than along every control on the way, each of which a screen reader
+    // would announce.
     if (state.questionEnabled)
         txtQuestion_->setEnabled(true);
     for (std::size_t i = 0; i < cmdTlb_.size(); ++i) {
         if (state.enabled[i])
             cmdTlb_[i]->SetEnabled(true);
     }
-    QWidget* heir = state.questionEnabled ? static_cast<QWidget*>(txtQuestion_) : nullptr;
-    bool losingFocus = !state.questionEnabled && txtQuestion_->hasFocus();
-    for (std::size_t i = 0; i < cmdTlb_.size(); ++i) {
-        if (heir == nullptr && state.enabled[i])
-            heir = cmdTlb_[i];
-        losingFocus = losingFocus || (!state.enabled[i] && cmdTlb_[i]->hasFocus());
+    const auto goesOff = [&](const QWidget* control) {
+        if (control == txtQuestion_)
+            return !state.questionEnabled;
+        for (std::size_t i = 0; i < cmdTlb_.size(); ++i) {
+            if (control == cmdTlb_[i])
+                return !state.enabled[i];
+        }
+        return false;
+    };
+    QWidget* focused = focusWidget();
+    if (focused != nullptr && focused->hasFocus() && goesOff(focused)) {
+        QWidget* heir = state.questionEnabled ? static_cast<QWidget*>(txtQuestion_) : nullptr;
+        for (QWidget* next = focused->nextInFocusChain(); heir == nullptr && next != focused;
+             next = next->nextInFocusChain()) {
+            if (next->window() == this && next->isEnabled() && next->isVisible()
+                && (next->focusPolicy() & Qt::TabFocus) != 0 && !goesOff(next))
+                heir = next;
+        }
+        if (heir != nullptr)
+            heir->setFocus(Qt::OtherFocusReason);
     }
-    if (losingFocus && heir != nullptr)
-        heir->setFocus(Qt::OtherFocusReason);
     if (!state.questionEnabled)
         txtQuestion_->setEnabled(false);
     for (std::size_t i = 0; i < cmdTlb_.size(); ++i) {

@@ -31,10 +31,13 @@ std::vector<std::string> Split(const std::string& text, const std::string& separ
 
 bool PlainNumber(const std::string& text, int* number)
 {
-    if (text.empty() || text.size() > 9)
+    // Leading zeros add nothing; what is left must fit the reader's int.
+    const std::size_t first = text.find_first_not_of('0');
+    const std::string digits = first == std::string::npos ? std::string(text.empty() ? "" : "0") : text.substr(first);
+    if (digits.empty() || digits.size() > 9)
         return false;
     int value = 0;
-    for (const char c : text) {
+    for (const char c : digits) {
         if (c < '0' || c > '9')
             return false;
         value = value * 10 + (c - '0');
