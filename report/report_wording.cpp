@@ -1,0 +1,86 @@
+#include "report/report_wording.h"
+
+#include "core/hexagram_tables.h"
+
+namespace quenlark {
+
+namespace {
+
+std::string TrigramText(const ReportTrigram& trigram)
+{
+    return trigram.name + ", " + trigram.englishName + " (" + trigram.image + "; " + trigram.attribute + "; " +
+           trigram.family + ")";
+}
+
+std::string PositionList(std::string_view digits)
+{
+    std::string list;
+    for (const char digit : digits) {
+        if (!list.empty())
+            list += ", ";
+        list += digit;
+    }
+    return list;
+}
+
+std::string RelatedTitle(int number)
+{
+    const HexRecord& record = HexByNumber(number);
+    return std::to_string(number) + ". " + std::string(record.romanName) + " - " + std::string(record.englishName);
+}
+
+} // namespace
+
+std::string ReportTitle(const ReadingReport& report)
+{
+    return report.browsing ? "Quenlark hexagram" : "Quenlark reading";
+}
+
+std::vector<ReportFact> ReadingFactsOf(const ReadingReport& report)
+{
+    std::vector<ReportFact> facts;
+    if (report.browsing)
+        return facts;
+    if (!report.date.empty())
+        facts.push_back({"Date", report.date});
+    if (!report.question.empty())
+        facts.push_back({"Question", report.question});
+    facts.push_back({"Method", MethodName(report.method)});
+    std::string moving;
+    for (const int position : report.movingLines)
+        moving += (moving.empty() ? "" : ", ") + std::to_string(position);
+    facts.push_back({"Moving lines", moving.empty() ? std::string("none") : moving});
+    return facts;
+}
+
+std::vector<ReportFact> HexagramFacts(const ReportHexagram& hexagram)
+{
+    std::vector<ReportFact> facts{{"Above", TrigramText(hexagram.above)}, {"Below", TrigramText(hexagram.below)}};
+    if (!hexagram.governingRulers.empty())
+        facts.push_back({hexagram.governingRulers.size() == 1 ? "Governing ruler, line" : "Governing rulers, lines",
+                         PositionList(hexagram.governingRulers)});
+    if (!hexagram.constitutingRulers.empty())
+        facts.push_back({hexagram.constitutingRulers.size() == 1 ? "Constituting ruler, line"
+                                                                 : "Constituting rulers, lines",
+                         PositionList(hexagram.constitutingRulers)});
+    facts.push_back({"Nuclear hexagram (lines 2-4 and 3-5)", RelatedTitle(hexagram.nuclear)});
+    facts.push_back({"Inverse hexagram (turned upside down)", RelatedTitle(hexagram.inverse)});
+    facts.push_back({"Opposite hexagram (every line changed)", RelatedTitle(hexagram.opposite)});
+    return facts;
+}
+
+std::string TextHeading(const ReportText& text)
+{
+    return text.weighed ? text.heading + " (weighed most)" : text.heading;
+}
+
+std::size_t CharacterCount(std::string_view utf8)
+{
+    std::size_t count = 0;
+    for (const char c : utf8)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++count;
+    return count;
+}
+
+} // namespace quenlark
