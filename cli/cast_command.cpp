@@ -5,6 +5,10 @@
 #include "core/cast_odds.h"
 #include "core/hexagram_tables.h"
 #include "core/reading.h"
+#include "report/reading_report.h"
+#include "report/report_plain_text.h"
+#include "cli/section_names.h"
+#include "cli/text_wrap.h"
 #include "store/saved_readings.h"
 
 #include <QCommandLineParser>
@@ -34,7 +38,7 @@ void Declare(QCommandLineParser& parser)
     parser.addOption({kJson, QStringLiteral("Print one JSON object.")});
 }
 
-std::string_view MethodName(LineMethod method) { return method == LineMethod::Coins ? "coins" : "yarrow"; }
+std::string_view MethodWord(LineMethod method) { return method == LineMethod::Coins ? "coins" : "yarrow"; }
 
 struct CastRequest {
     std::optional<LineMethod> method; // nothing: the stored option
@@ -79,23 +83,34 @@ Reading CastReading(LineCounter& counter, LineMethod method)
     return reading;
 }
 
-int NumberOf(const Reading& reading, int which) { return HexByRow(reading.hexRow(which)).number; }
-
-QJsonObject ReadingJson(const Reading& reading, const CastRequest& request, LineMethod method)
+// The fields, from the same report the windows export and print. A
+// reading without moving lines has its first hexagram as its final one, as
+// the journal keeps it.
+QJsonObject ReadingJson(const ReadingReport& report, LineMethod method)
 {
     QJsonArray lines;
+    for (const LineValue value : report.lines)
+        lines.append(static_cast<int>(value));
     QJsonArray moving;
-    for (int position = 1; position <= kLineCount; ++position) {
-        lines.append(static_cast<int>(reading.line(Reading::kFirst, position)));
-        if (reading.IsMoving(position))
-            moving.append(position);
+    for (const int position : report.movingLines)
+        moving.append(position);
+    QJsonArray texts;
+    for (const ReportText& text : report.texts) {
+        const ReportHexagram& hexagram = text.which == Reading::kFinal ? *report.final : report.first;
+        texts.append(QJsonObject{
+            {QStringLiteral("hexagram"), hexagram.number},
+            {QStringLiteral("section"), JsonString(kSectionNames[static_cast<std::size_t>(text.section)])},
+            {QStringLiteral("text"), JsonString(text.body)}});
     }
-    return QJsonObject{{QStringLiteral("question"), JsonString(request.question)},
-                       {QStringLiteral("method"), JsonString(MethodName(method))},
+    return QJsonObject{{QStringLiteral("question"), JsonString(report.question)},
+                       {QStringLiteral("date"), JsonString(report.date)},
+                       {QStringLiteral("method"), JsonString(MethodWord(method))},
                        {QStringLiteral("lines"), lines},
                        {QStringLiteral("moving"), moving},
-                       {QStringLiteral("first"), HexagramJson(NumberOf(reading, Reading::kFirst))},
-                       {QStringLiteral("final"), HexagramJson(NumberOf(reading, Reading::kFinal))}};
+                       {QStringLiteral("first"), HexagramJson(report.first.number)},
+                       {QStringLiteral("final"), HexagramJson(report.final ? report.final->number : report.first.number)},
+                       {QStringLiteral("guidance"), JsonString(report.guidance.paragraph)},
+                       {QStringLiteral("texts"), texts}};
 }
 
 int Run(const QCommandLineParser& parser, CliContext& context)
@@ -118,15 +133,22 @@ int Run(const QCommandLineParser& parser, CliContext& context)
         method = LineMethod::Yarrow;
 
     const Reading reading = CastReading(*context.counter, method);
-    const int first = NumberOf(reading, Reading::kFirst);
-    const int final = NumberOf(reading, Reading::kFinal);
+    const auto now = context.now();
+    const auto report
+        = BuildReadingReport(ReadingFacts{CastLines(reading), request.question, FormatSavedDate(now), method},
+                             context.texts);
+    if (!report) {
+        context.err += "quenlark: the counter gave no reading\n";
+        return kExitFailure;
+    }
     if (request.json)
-        context.out += JsonText(ReadingJson(reading, request, method));
+        context.out += JsonText(ReadingJson(*report, method));
     else
-        context.out += "first " + std::to_string(first) + " final " + std::to_string(final) + "\n";
+        context.out += WrapText(ReportAsPlainText(*report), context.terminalWidth);
 
-    if (request.save
-        && !AppendReading(*access.store, first, final, request.question, request.comment, context.now())) {
+    // The reading is printed even when it cannot be kept, so it is not lost.
+    const int final = report->final ? report->final->number : report->first.number;
+    if (request.save && !AppendReading(*access.store, report->first.number, final, request.question, request.comment, now)) {
         context.err += "quenlark: the reading could not be saved: the settings file cannot be written just now\n";
         return kExitFailure;
     }

@@ -2,6 +2,8 @@
 
 #include "core/hexagram_tables.h"
 #include "core/settings_keys.h"
+#include "platform/text_resources.h"
+#include "text/hex_text.h"
 #include "store/saved_readings.h"
 
 #include <QJsonArray>
@@ -53,6 +55,63 @@ TEST(CastCommand, ScriptedCoinsGiveTheExpectedReadingAsJson)
     EXPECT_EQ(NumberOfLines(json[QStringLiteral("lines")].toArray(), true), 25);
     EXPECT_EQ(rig.counter.calls, "SRRRRRRE");
     EXPECT_TRUE(rig.store.writes.empty());
+}
+
+// The section of a hexagram's text as the report gives it (LF line ends).
+std::string Section(int number, int section)
+{
+    HexText text([](int resource) { return platform::LoadTextResource(resource); });
+    text.LoadHexText(number);
+    return QString::fromStdU16String(text.section(section))
+        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .trimmed()
+        .toStdString();
+}
+
+TEST(CastCommand, PrintsTheReadingWithItsLinesHexagramsAndTexts)
+{
+    CliRig rig;
+    rig.counter.values = kCoinsFor37To25;
+    ASSERT_EQ(rig.Run({"cast", "--method", "coins", "--question", "Where now?"}), 0) << rig.context.err;
+    const std::string& out = rig.context.out;
+    for (const std::string& expected :
+         {std::string("Where now?"), std::string("37. Chia J\xC3\xAAn - ") + std::string(HexByNumber(37).englishName),
+          "25. Wu Wang - " + std::string(HexByNumber(25).englishName), std::string("Coin odds")})
+        EXPECT_NE(out.find(expected), std::string::npos) << expected << "\n" << out;
+    // The judgment and the moving lines' texts, whole (the first of their lines at least).
+    for (const int section : {2, 6, 7}) {
+        const std::string text = Section(37, section);
+        const std::string firstLine = text.substr(0, text.find('\n'));
+        EXPECT_NE(out.find(firstLine), std::string::npos) << section;
+    }
+    const std::string line5 = Section(37, 8);
+    EXPECT_EQ(out.find(line5.substr(0, line5.find('\n'))), std::string::npos) << "a line that does not move";
+
+    ASSERT_EQ(rig.Run({"cast", "--json"}), 0);
+    rig.counter.values = kCoinsFor37To25;
+    ASSERT_EQ(rig.Run({"cast", "--method", "coins", "--json"}), 0);
+    QStringList sections;
+    for (const auto& text : rig.Json()[QStringLiteral("texts")].toArray()) {
+        const QJsonObject each = text.toObject();
+        sections << QString::number(each[QStringLiteral("hexagram")].toInt()) + QLatin1Char(' ')
+                        + each[QStringLiteral("section")].toString();
+        EXPECT_FALSE(each[QStringLiteral("text")].toString().isEmpty());
+    }
+    EXPECT_TRUE(sections.contains(QStringLiteral("37 judgment"))) << sections.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(sections.contains(QStringLiteral("37 line3")));
+    EXPECT_TRUE(sections.contains(QStringLiteral("37 line4")));
+    EXPECT_FALSE(sections.contains(QStringLiteral("37 line5")));
+}
+
+TEST(CastCommand, WithoutMovingLinesTheFinalIsTheFirst)
+{
+    CliRig rig;
+    rig.counter.values = {0, 8, 0, 8, 0, 8};
+    ASSERT_EQ(rig.Run({"cast", "--method", "coins", "--json"}), 0);
+    const QJsonObject json = rig.Json();
+    EXPECT_EQ(json[QStringLiteral("moving")].toArray(), QJsonArray());
+    EXPECT_EQ(json[QStringLiteral("first")].toObject()[QStringLiteral("number")].toInt(), 63);
+    EXPECT_EQ(json[QStringLiteral("final")].toObject()[QStringLiteral("number")].toInt(), 63);
 }
 
 TEST(CastCommand, JsonAgreesWithItsLinesForManyCasts)

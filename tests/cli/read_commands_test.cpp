@@ -4,12 +4,17 @@
 #include "core/hexagram_tables.h"
 #include "core/settings_keys.h"
 #include "platform/text_resources.h"
+#include "report/journal_transfer.h"
 #include "store/reading_text.h"
 #include "store/saved_readings.h"
 
 #include <QJsonArray>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace quenlark::testing {
 namespace {
@@ -172,6 +177,67 @@ TEST(JournalCommand, ListsTheStoredReadingsInStoredOrder)
     EXPECT_EQ(rig.context.err, "quenlark: cannot open the settings file /x (locked)\n");
 }
 
+TEST(JournalCommand, ListAsJsonIsTheExportFormat)
+{
+    CliRig rig;
+    rig.storeExists = true;
+    ASSERT_TRUE(SaveAnswers(rig.store, {{"2026/01/02 03:04:05", 24, 2, "Q \"one\"", "a\r\nb"}}));
+    ASSERT_EQ(rig.Run({"journal", "list", "--json"}), 0);
+    const QJsonObject json = rig.Json();
+    EXPECT_EQ(json[QStringLiteral("format")].toString(), QStringLiteral("quenlark-journal"));
+    EXPECT_EQ(json[QStringLiteral("version")].toInt(), 1);
+    ASSERT_EQ(json[QStringLiteral("readings")].toArray().size(), 1);
+    EXPECT_EQ(rig.context.out, ExportJournal(ReadAnswers(rig.store), JournalFormat::Json)
+                                   + (rig.context.out.ends_with("}\n") ? "" : "\n"));
+}
+
+TEST(JournalCommand, ExportAndImportCarryTheReadingsOver)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const SavedReading first{"2026/01/02 03:04:05", 24, 2, "Q one", "a\r\nb"};
+    const SavedReading second{"2026/02/03 04:05:06", 1, 1, "Q, two", ""};
+    for (const char* name : {"journal.json", "journal.csv"}) {
+        const std::string file = (folder.path() + QLatin1Char('/') + QString::fromUtf8(name)).toStdString();
+        CliRig from;
+        from.storeExists = true;
+        ASSERT_TRUE(SaveAnswers(from.store, {first, second}));
+        ASSERT_EQ(from.Run({"journal", "export", file.c_str()}), 0) << from.context.err;
+        EXPECT_EQ(from.context.out, "2 readings written to " + file + "\n");
+
+        CliRig to;
+        ASSERT_EQ(to.Run({"journal", "import", file.c_str()}), 0) << to.context.err;
+        EXPECT_EQ(ReadAnswers(to.store), (std::vector<SavedReading>{first, second})) << name;
+        // Again: nothing is added twice.
+        ASSERT_EQ(to.Run({"journal", "import", file.c_str(), "--json"}), 0);
+        EXPECT_EQ(to.Json()[QStringLiteral("added")].toInt(), 0);
+        EXPECT_EQ(to.Json()[QStringLiteral("already_there")].toInt(), 2);
+        EXPECT_EQ(ReadAnswers(to.store).size(), 2u);
+    }
+}
+
+TEST(JournalCommand, FilesThatCannotBeUsedFailWithOneAndWriteNothing)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string garbage = (folder.path() + QStringLiteral("/garbage.json")).toStdString();
+    {
+        std::ofstream out(garbage);
+        out << "this is no journal";
+    }
+    CliRig rig;
+    rig.storeExists = true;
+    EXPECT_EQ(rig.Run({"journal", "import", garbage.c_str()}), 1);
+    EXPECT_EQ(rig.context.err.rfind("quenlark: " + garbage + ": ", 0), 0u) << rig.context.err;
+    EXPECT_EQ(rig.Run({"journal", "import", (garbage + ".missing").c_str()}), 1);
+    EXPECT_TRUE(rig.store.writes.empty());
+
+    const std::string unwritable = (folder.path() + QStringLiteral("/no/such/folder/out.json")).toStdString();
+    EXPECT_EQ(rig.Run({"journal", "export", unwritable.c_str()}), 1);
+    EXPECT_EQ(rig.context.err.rfind("quenlark: " + unwritable + ": ", 0), 0u) << rig.context.err;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(unwritable).parent_path()));
+}
+
 TEST(Commands, UsageErrorsExitWithTwoAndTheUsageLine)
 {
     struct Case {
@@ -200,6 +266,8 @@ TEST(Commands, UsageErrorsExitWithTwoAndTheUsageLine)
         {{"journal"}, "journal ", "what to do"},
         {{"journal", "burn"}, "journal ", "'burn'"},
         {{"journal", "list", "extra"}, "journal ", "too many"},
+        {{"journal", "export"}, "journal ", "needs a FILE"},
+        {{"journal", "import"}, "journal ", "needs a FILE"},
     };
     for (const Case& c : cases) {
         CliRig rig;
