@@ -101,9 +101,11 @@ std::string Excerpt(const FoundText& found, int matchLength, int room)
     const int length = static_cast<int>(line.size());
     if (room <= 0 || length <= room)
         return found.line;
-    const int before = std::max(0, (room - matchLength) / 3);
-    const int start = std::clamp(found.column - before, 0, std::max(0, length - room));
-    const int end = std::min(length, start + room);
+    // Room for the marks that show where the line was cut.
+    const int content = std::max(1, room - 2);
+    const int before = std::max(0, (content - matchLength) / 3);
+    const int start = std::clamp(found.column - before, 0, std::max(0, length - content));
+    const int end = std::min(length, start + content);
     std::string excerpt = start > 0 ? "\xE2\x80\xA6" : "";
     excerpt += QString::fromStdU16String(line.substr(static_cast<std::size_t>(start),
                                                      static_cast<std::size_t>(end - start)))

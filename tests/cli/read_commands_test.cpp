@@ -198,7 +198,7 @@ TEST(JournalCommand, ExportAndImportCarryTheReadingsOver)
     const SavedReading first{"2026/01/02 03:04:05", 24, 2, "Q one", "a\r\nb"};
     const SavedReading second{"2026/02/03 04:05:06", 1, 1, "Q, two", ""};
     for (const char* name : {"journal.json", "journal.csv"}) {
-        const std::string file = (folder.path() + QLatin1Char('/') + QString::fromUtf8(name)).toStdString();
+        const std::string file = folder.path().toStdString() + "/" + name;
         CliRig from;
         from.storeExists = true;
         ASSERT_TRUE(SaveAnswers(from.store, {first, second}));
@@ -220,7 +220,7 @@ TEST(JournalCommand, FilesThatCannotBeUsedFailWithOneAndWriteNothing)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const std::string garbage = (folder.path() + QStringLiteral("/garbage.json")).toStdString();
+    const std::string garbage = folder.path().toStdString() + "/garbage.json";
     {
         std::ofstream out(garbage);
         out << "this is no journal";
@@ -232,7 +232,7 @@ TEST(JournalCommand, FilesThatCannotBeUsedFailWithOneAndWriteNothing)
     EXPECT_EQ(rig.Run({"journal", "import", (garbage + ".missing").c_str()}), 1);
     EXPECT_TRUE(rig.store.writes.empty());
 
-    const std::string unwritable = (folder.path() + QStringLiteral("/no/such/folder/out.json")).toStdString();
+    const std::string unwritable = folder.path().toStdString() + "/no/such/folder/out.json";
     EXPECT_EQ(rig.Run({"journal", "export", unwritable.c_str()}), 1);
     EXPECT_EQ(rig.context.err.rfind("quenlark: " + unwritable + ": ", 0), 0u) << rig.context.err;
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(unwritable).parent_path()));

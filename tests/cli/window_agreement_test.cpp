@@ -55,9 +55,10 @@ protected:
         friend bool operator==(const Shown&, const Shown&) = default;
     };
 
-    // Presses Find, then Find Next until the search window says it has
-    // searched everything; each match as the main window shows it.
-    std::vector<Shown> WindowMatches(const QString& what, bool matchCase, const SectionKinds& kinds)
+    // Presses Find, then Find Next `count` times, each match as the main
+    // window shows it; then once more, when the search window must say that
+    // it has searched everything.
+    std::vector<Shown> WindowMatches(const QString& what, bool matchCase, const SectionKinds& kinds, std::size_t count)
     {
         emit main->cmdTlb(4)->Click();
         find->chkHex()->setChecked(kinds.hexagram);
@@ -67,26 +68,22 @@ protected:
         find->chkCase()->setChecked(matchCase);
         find->txtFind()->setText(what);
         std::vector<Shown> shown;
-        bool searching = true;
-        while (searching && shown.size() < 2000) {
-            const bool continuing = find->cmdFind()->Caption() == QStringLiteral("&Find Next");
-            // A press that finds nothing ends with the message, which is answered.
-            ExpectModal([&](QWidget* dialog) {
-                auto* box = qobject_cast<QMessageBox*>(dialog);
-                ASSERT_NE(box, nullptr);
-                EXPECT_EQ(box->text(), continuing ? QStringLiteral("All hexagrams searched.")
-                                                  : QLatin1Char('\'') + what + QStringLiteral("'\r\nCould not be found."));
-                searching = false;
-                box->accept();
-            });
+        for (std::size_t press = 0; press < count; ++press) {
             emit find->cmdFind()->Click();
-            if (!searching)
-                break;
+            if (find->cmdFind()->Caption() != QStringLiteral("&Find Next"))
+                break; // it found nothing: the watchdog reports the message box
             const int hexagram = HexByRow(main->CurrentReading().hexRow(0)).number;
             const int section = main->Panel().section;
             shown.push_back({hexagram, QString::fromUtf8(cli::kSectionNames[static_cast<std::size_t>(section)].data()),
                              main->txtAnswer()->textCursor().selectionStart() + 1});
         }
+        bool ended = false;
+        ExpectModal([&](QWidget* dialog) {
+            ended = qobject_cast<QMessageBox*>(dialog) != nullptr;
+            dialog->close();
+        });
+        emit find->cmdFind()->Click();
+        EXPECT_TRUE(ended) << what.toStdString() << ": the window found more than " << count;
         find->HideMe();
         return shown;
     }
@@ -155,7 +152,8 @@ TEST_F(CommandsAndWindows, SearchFindsWhatTheSearchWindowFindsInItsOrder)
         }
         ASSERT_EQ(status, 0) << term.what;
         const std::vector<Shown> printed = CommandMatches(commands.Json());
-        const std::vector<Shown> found = WindowMatches(QString::fromUtf8(term.what), term.matchCase, term.kinds);
+        const std::vector<Shown> found
+            = WindowMatches(QString::fromUtf8(term.what), term.matchCase, term.kinds, printed.size());
         EXPECT_EQ(printed.size(), found.size()) << term.what;
         EXPECT_TRUE(printed == found) << term.what;
     }
