@@ -4,6 +4,7 @@
 #include "cli/terminal.h"
 #include "platform/settings/sqlite_settings_store.h"
 #include "platform/text_resources.h"
+#include "report/whole_file.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -11,7 +11,4 @@ inline constexpr int kStandardError = 2;
 // to a pipe or a file, which get their text unwrapped.
 int TerminalWidth();
 
-// Writes all of `bytes` to the file descriptor; false when that failed.
-bool WriteAll(int fd, std::string_view bytes);
-
 } // namespace quenlark::cli

@@ -1,5 +1,7 @@
 #include "cli/text_wrap.h"
 
+#include "report/utf8_text.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -89,25 +91,13 @@ std::string WrapText(std::string_view text, int width)
 
 std::string PrintableSection(std::u16string_view section)
 {
-    std::string out;
-    out.reserve(section.size() + 8);
+    std::u16string lines;
+    lines.reserve(section.size());
     for (std::size_t i = 0; i < section.size(); ++i) {
-        const char32_t c = section[i];
-        if (c == u'\r' && i + 1 < section.size() && section[i + 1] == u'\n')
-            continue;
-        // The texts are Windows-1252, so every character is one UTF-16 unit.
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
+        if (section[i] != u'\r' || i + 1 >= section.size() || section[i + 1] != u'\n')
+            lines += section[i];
     }
-    return out;
+    return Utf16ToUtf8(lines);
 }
 
 } // namespace quenlark::cli

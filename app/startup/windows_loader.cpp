@@ -13,8 +13,10 @@ int StartWindows(int argc, char* argv[])
 {
     // A bare name: the loader looks in the program's RUNPATH, the private
     // folder that also holds the counter library. Never unloaded: Qt's
-    // objects in it live until the process ends.
-    void* library = dlopen(QUENLARK_WINDOWS_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    // objects in it live until the process ends. Lazy binding resolves only
+    // the functions the windows call, which keeps their start as quick as
+    // when they were linked into the program.
+    void* library = dlopen(QUENLARK_WINDOWS_LIBRARY, RTLD_LAZY | RTLD_LOCAL);
     const char* why = nullptr;
     QuenlarkWindowsEntry entry = nullptr;
     if (library == nullptr) {
