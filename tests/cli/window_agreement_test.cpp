@@ -133,7 +133,7 @@ TEST_F(CommandsAndWindows, SearchFindsWhatTheSearchWindowFindsInItsOrder)
         {"the", false, {false, true, false, false}, "judgment"},
         {"ee", false, {false, false, true, true}, "image,lines"},
         {" \xC2\xB0", false, {false, false, false, true}, "lines"},
-        {"Perseverance furthers", false, {}, nullptr},
+        {"No fault", false, {}, nullptr},
         {"zzqx", false, {}, nullptr},
     };
     for (const Term& term : terms) {
