@@ -8,6 +8,9 @@ target_compile_options(quenlark_options INTERFACE
 target_compile_definitions(quenlark_options INTERFACE
   QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
   QT_NO_FOREACH QT_USE_QSTRINGBUILDER)
+# The windows are a shared library that the program loads when it starts
+# them, so every library they are linked from is built position-independent.
+set_property(TARGET quenlark_options PROPERTY INTERFACE_POSITION_INDEPENDENT_CODE ON)
 
 # Pure targets must not see Qt: a Qt include there fails to build.
 function(quenlark_pure_target target)

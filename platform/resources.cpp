@@ -18,30 +18,7 @@ namespace quenlark::platform {
 
 namespace {
 
-QString TextPath(std::string_view name) { return QStringLiteral(":/CUSTOM/") + detail::ToQString(name); }
-
 QString BitmapPath(std::string_view name) { return QStringLiteral(":/BITMAP/") + detail::ToQString(name); }
-
-// Compressed resources are expanded once and kept, so every view handed out
-// stays valid until the program ends.
-std::string_view ExpandedCopy(const QString& path, const QResource& resource)
-{
-    static std::map<QString, QByteArray> expanded;
-    auto found = expanded.find(path);
-    if (found == expanded.end())
-        found = expanded.emplace(path, resource.uncompressedData()).first;
-    return std::string_view(found->second.constData(), static_cast<std::size_t>(found->second.size()));
-}
-
-std::string_view TextAt(const QString& path)
-{
-    const QResource resource(path);
-    if (!resource.isValid())
-        return {};
-    if (resource.compressionAlgorithm() != QResource::NoCompression)
-        return ExpandedCopy(path, resource);
-    return std::string_view(reinterpret_cast<const char*>(resource.data()), static_cast<std::size_t>(resource.size()));
-}
 
 // The pictures carry no suffix; naming the format from the first bytes spares
 // Qt asking every image plugin and the MIME database what they are.
@@ -147,10 +124,6 @@ PictureCache& Pictures()
 }
 
 } // namespace
-
-std::string_view LoadTextResource(int number) { return TextAt(TextPath(std::to_string(number))); }
-
-std::string_view LoadTextResource(std::string_view name) { return TextAt(TextPath(name)); }
 
 Bitmap LoadBitmapResource(std::string_view name) { return LoadBitmapResource(name, DisplayDevicePixelRatio()); }
 

@@ -33,6 +33,8 @@ std::string FolderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+} // namespace
+
 bool WriteAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -46,8 +48,6 @@ bool WriteAll(int fd, std::string_view bytes)
     }
     return true;
 }
-
-} // namespace
 
 std::optional<std::string> WriteWholeFile(const std::string& path, std::string_view bytes)
 {

@@ -12,6 +12,10 @@ namespace quenlark {
 // Returns the reason for the user when it failed.
 std::optional<std::string> WriteWholeFile(const std::string& path, std::string_view bytes);
 
+// Writes all of `bytes` to the file descriptor, going on after a signal;
+// false when a write failed.
+bool WriteAll(int fd, std::string_view bytes);
+
 // The whole content of a file, or the reason it could not be read. Files
 // larger than `limit` bytes are refused rather than read into memory.
 struct FileContent {

@@ -37,6 +37,7 @@ expected=(
   "./usr/bin/quenlark"
   "./$private/libquenlark.so.1"
   "./$private/libquenlark.so.1.0.0"
+  "./$private/libquenlark-windows.so"
   "./usr/share/applications/io.github.quenlark.Quenlark.desktop"
   "./usr/share/doc/quenlark/changelog.gz"
   "./usr/share/doc/quenlark/copyright"
@@ -65,6 +66,15 @@ grep -qF "libquenlark.so.1 => $root/usr/bin/../lib/$triplet/quenlark/libquenlark
   fail "libquenlark.so.1 is not taken from the package: $(grep libquenlark "$work/ldd")"
 grep -q 'not found' "$work/ldd" && fail "unresolved libraries: $(grep 'not found' "$work/ldd")"
 [ -x "$root/$private/libquenlark.so.1.0.0" ] && fail "the library is executable"
+# The windows: loaded by the program from its private folder, finding the
+# counter library beside them; the program itself needs no GUI library.
+windows="$root/$private/libquenlark-windows.so"
+[ -x "$windows" ] && fail "the windows library is executable"
+file -b "$windows" | grep -q ', stripped' || fail "the windows library is not stripped"
+windows_runpath=$(readelf -d "$windows" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
+[ "$windows_runpath" = "\$ORIGIN" ] || fail "RUNPATH of the windows library is '$windows_runpath'"
+env -i PATH=/usr/bin:/bin ldd "$windows" | grep -q 'not found' && fail "the windows library has unresolved libraries"
+grep -E 'libQt6(Gui|Widgets)' "$work/ldd" && fail "the program itself needs a GUI library"
 
 # Run from the unpacked folder: no display, no build tree, an empty home.
 answer=$(cd "$work" && env -i PATH=/usr/bin:/bin HOME="$work/home" "$root/usr/bin/quenlark" --version)
@@ -72,6 +82,9 @@ answer=$(cd "$work" && env -i PATH=/usr/bin:/bin HOME="$work/home" "$root/usr/bi
 env -i PATH=/usr/bin:/bin HOME="$work/home" "$root/usr/bin/quenlark" --help | grep -q '^Usage: quenlark' ||
   fail "quenlark --help printed no usage"
 [ -e "$work/home" ] && fail "--version or --help touched the home folder"
+env -i PATH=/usr/bin:/bin HOME="$work/home" "$root/usr/bin/quenlark" show 1 --section judgment | grep -q 'The Creative' ||
+  fail "quenlark show 1 printed no text"
+[ -e "$work/home" ] && fail "quenlark show touched the home folder"
 
 # Icons: a PNG of its folder's size in each.
 for size in 16 32 48 64 128 256; do

@@ -3,7 +3,6 @@
 #include "app/effects/background_picture.h"
 #include "app/effects/window_effects.h"
 #include "app/logic/display_checks.h"
-#include "app/logic/info_options.h"
 #include "app/logic/platform_choice.h"
 #include "app/main_window/frm_main.h"
 #include "app/options/options_form.h"
@@ -55,24 +54,10 @@ std::string CommandLine()
     return QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')).toStdString();
 }
 
-// --version and --help, answered before anything needs a display. Returns the
-// exit code when one of them was asked for.
-std::optional<int> AnswerInfoOption(int argc, char* argv[])
-{
-    const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
-    const auto answer = InfoOptionAnswer(arguments, QUENLARK_VERSION);
-    if (!answer)
-        return std::nullopt;
-    const bool written = std::fputs(answer->c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
-    return written ? EXIT_SUCCESS : EXIT_FAILURE;
-}
-
 } // namespace
 
 int Main(int argc, char* argv[])
 {
-    if (const auto exitCode = AnswerInfoOption(argc, argv))
-        return *exitCode;
     ChooseWindowingPlatform();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quenlark"));

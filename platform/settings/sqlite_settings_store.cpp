@@ -188,6 +188,7 @@ void SqliteSettingsStore::Fail(const std::string& reason)
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }
+    reason_ = reason;
     error_ = "Quenlark could not open its settings file\n" + path_.string() + "\n(" + reason
            + ").\n\nSaving readings is off for this run, and Quenlark starts with its default options; "
              "changes to them will not be kept. The file has been left untouched.\n\n"

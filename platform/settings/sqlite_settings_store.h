@@ -39,6 +39,8 @@ public:
     bool isOpen() const { return db_ != nullptr; }
     // Empty while the file is in use; otherwise a message fit to show the user.
     const std::string& error() const { return error_; }
+    // Just why the file could not be opened, for a one-line message.
+    const std::string& reason() const { return reason_; }
     const std::filesystem::path& path() const { return path_; }
 
     std::string Get(std::string_view app, std::string_view section, std::string_view key,
@@ -70,6 +72,7 @@ private:
     std::filesystem::path path_;
     sqlite3* db_ = nullptr;
     std::string error_;
+    std::string reason_;
     std::optional<std::chrono::steady_clock::time_point> waitDeadline_;
     std::map<MemoryKey, std::string> memory_; // used only when the file could not be opened
 };
