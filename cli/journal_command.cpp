@@ -3,6 +3,8 @@
 #include "cli/json_output.h"
 #include "report/journal_transfer.h"
 #include "report/whole_file.h"
+#include "stats/journal_stats.h"
+#include "stats/journal_stats_text.h"
 #include "store/reading_text.h"
 #include "store/saved_readings.h"
 
@@ -111,9 +113,20 @@ int Import(const QCommandLineParser& parser, const QString& file, CliContext& co
     return kExitOk;
 }
 
+int Stats(const QCommandLineParser& parser, const QString&, CliContext& context)
+{
+    const auto readings = StoredReadings(context);
+    if (!readings)
+        return kExitFailure;
+    const JournalStats stats = ComputeJournalStats(*readings);
+    context.out += parser.isSet(kJson) ? JournalStatsJson(stats) : JournalStatsText(stats);
+    return kExitOk;
+}
+
 // More actions are more rows.
-constexpr std::array<JournalAction, 3> kActions = {{
+constexpr std::array<JournalAction, 4> kActions = {{
     {"list", false, List},
+    {"stats", false, Stats},
     {"export", true, Export},
     {"import", true, Import},
 }};
@@ -121,7 +134,8 @@ constexpr std::array<JournalAction, 3> kActions = {{
 void Declare(QCommandLineParser& parser)
 {
     parser.addPositionalArgument(QStringLiteral("ACTION"),
-                                 QStringLiteral("list: print the saved readings, oldest first. export FILE: write "
+                                 QStringLiteral("list: print the saved readings, oldest first. stats: what they add up to "
+                                                "(hexagrams, line values against the odds, months). export FILE: write "
                                                 "them to FILE, as CSV when its name ends in .csv and as JSON "
                                                 "otherwise. import FILE: add the readings of such a file that "
                                                 "the journal does not hold yet."));
@@ -151,8 +165,8 @@ int Run(const QCommandLineParser& parser, CliContext& context)
 
 } // namespace
 
-const Subcommand kJournalCommand{"journal", "journal list|export FILE|import FILE [--json]",
-                                 "List the saved readings, or export them to a file or import them from one.",
+const Subcommand kJournalCommand{"journal", "journal list|stats|export FILE|import FILE [--json]",
+                                 "List the saved readings or their statistics, or export them to a file or import them from one.",
                                  Declare, Run};
 
 } // namespace quenlark::cli

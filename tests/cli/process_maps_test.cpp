@@ -25,7 +25,7 @@ TEST(ProcessMaps, EveryCommandLeavesTheGuiLibrariesUnloaded)
     rig.storeExists = true;
     for (std::initializer_list<const char*> words :
          {std::initializer_list<const char*>{"cast", "--json", "--save"}, {"show", "1"}, {"search", "dragon"},
-          {"journal", "list"}, {"--help"}}) {
+          {"journal", "list"}, {"journal", "stats"}, {"--help"}}) {
         EXPECT_EQ(rig.Run(words), 0) << rig.context.err;
     }
     const std::string maps = Maps();

@@ -191,6 +191,27 @@ TEST(JournalCommand, ListAsJsonIsTheExportFormat)
                                    + (rig.context.out.ends_with("}\n") ? "" : "\n"));
 }
 
+TEST(JournalCommand, StatsCountTheStoredReadings)
+{
+    CliRig rig;
+    rig.storeExists = true;
+    // 24 -> 2 moves line 1 (firm to yielding: a 9); 1 -> 1 moves nothing.
+    ASSERT_TRUE(SaveAnswers(rig.store, {{"2026/01/02 03:04:05", 24, 2, "Q one", ""},
+                                        {"2026/02/03 04:05:06", 1, 1, "Q two", ""}}));
+    ASSERT_EQ(rig.Run({"journal", "stats", "--json"}), 0);
+    const QJsonObject json = rig.Json();
+    EXPECT_EQ(json[QStringLiteral("readings")].toInt(), 2);
+    EXPECT_EQ(json[QStringLiteral("first")].toObject()[QStringLiteral("24")].toInt(), 1);
+    EXPECT_EQ(json[QStringLiteral("lines")].toObject()[QStringLiteral("9")].toInt(), 1);
+    EXPECT_EQ(json[QStringLiteral("moving")].toObject()[QStringLiteral("0")].toInt(), 1);
+    EXPECT_EQ(json[QStringLiteral("months")].toObject()[QStringLiteral("2026-02")].toInt(), 1);
+    EXPECT_TRUE(json[QStringLiteral("odds")].toObject().contains(QStringLiteral("coins")));
+
+    ASSERT_EQ(rig.Run({"journal", "stats"}), 0);
+    EXPECT_NE(rig.context.out.find('2'), std::string::npos);
+    EXPECT_EQ(rig.Run({"journal", "stats", "extra"}), 2);
+}
+
 TEST(JournalCommand, ExportAndImportCarryTheReadingsOver)
 {
     QTemporaryDir folder;
