@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <random>
+#include <string>
 
 namespace quenlark {
 namespace {
@@ -76,7 +77,12 @@ TEST_P(TintToFace, AverageBecomesTheButtonFace)
 
 INSTANTIATE_TEST_SUITE_P(Faces, TintToFace,
                          ::testing::Values(Rgb(212, 208, 200), Rgb(239, 239, 239), Rgb(60, 64, 72), Rgb(128, 100, 90),
-                                           Rgb(200, 196, 184)));
+                                           Rgb(200, 196, 184)),
+                         [](const ::testing::TestParamInfo<platform::ColorRef>& info) {
+                             return "Rgb" + std::to_string(platform::RedOf(info.param)) + "_" +
+                                    std::to_string(platform::GreenOf(info.param)) + "_" +
+                                    std::to_string(platform::BlueOf(info.param));
+                         });
 
 TEST(TintBackground, KeepsTheTextureAndClampsAtTheEnds)
 {
