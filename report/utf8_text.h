@@ -1,12 +1,11 @@
 #pragma once
 
+#include "core/utf8_encode.h"
+
 #include <string>
 #include <string_view>
 
 namespace quenlark {
-
-// Appends one code point as UTF-8.
-void AppendUtf8(std::string& out, char32_t c);
 
 // UTF-16 to UTF-8; a lone surrogate becomes U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view text);

@@ -2,6 +2,7 @@
 
 #include "core/hexagram_tables.h"
 #include "core/settings_keys.h"
+#include "core/utf8_encode.h"
 #include "store/separator_stand_in.h"
 
 #include <algorithm>
@@ -138,20 +139,6 @@ std::string ValidUtf8(std::string_view text)
         }
     }
     return clean;
-}
-
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 std::string CurrentValue(SettingsStore& store)
