@@ -1,19 +1,11 @@
 #include "tests/app/browse/look_rig.h"
 
 #include "core/settings_keys.h"
+#include "tests/fakes/without_fade.h"
 
 namespace quenlark::testing {
 
-namespace {
-
-AppOptions WithoutFade()
-{
-    AppOptions options;
-    options.Fade = false;
-    return options;
-}
-
-} // namespace
+using testing_support::WithoutFade;
 
 platform::WorkArea WorkAreaOf(int left, int top, int width, int height)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/resources.h"
 #include "platform/window_appearance.h"
+#include "tests/fakes/without_fade.h"
 #include "text/cp1252.h"
 #include "ui/button/button.h"
 
@@ -26,12 +27,7 @@ QPlainTextEdit* MakeAnswerBox(QWidget* main)
     return box;
 }
 
-AppOptions WithoutFade()
-{
-    AppOptions options;
-    options.Fade = false;
-    return options;
-}
+using testing_support::WithoutFade;
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "platform/settings/sqlite_settings_store.h"
 #include "platform/window_services.h"
 #include "stats/journal_stats_text.h"
+#include "tests/fakes/without_fade.h"
 #include "tests/stats/journal_fixture.h"
 #include "tests/support/contrast.h"
 #include "tests/support/headless_session.h"
@@ -28,12 +29,7 @@
 namespace quenlark::testing {
 namespace {
 
-AppOptions WithoutFade()
-{
-    AppOptions options;
-    options.Fade = false;
-    return options;
-}
+using testing_support::WithoutFade;
 
 class StatisticsWindow : public HeadlessWindowTest {
 protected:

@@ -1,6 +1,7 @@
 #include "tests/store/windows/saved_readings_rig.h"
 
 #include "core/settings_keys.h"
+#include "tests/fakes/without_fade.h"
 #include "ui/button/button.h"
 
 #include <QTimer>
@@ -16,12 +17,7 @@ platform::WorkArea TestWorkArea()
     return platform::WorkArea{0, 0, 1280, 1024, 0, 0, platform::PixelsToTwips(1280), platform::PixelsToTwips(1024)};
 }
 
-AppOptions WithoutFade()
-{
-    AppOptions options;
-    options.Fade = false;
-    return options;
-}
+using testing_support::WithoutFade;
 
 } // namespace
 
