@@ -74,9 +74,8 @@ void frmMain::CastLine()
     }
 }
 
-// One end for both methods. Lines entered by hand close their panel, and the
-// tip of the button that entered the last one goes with it; the two fixed
-// questions are answered for lines cast by odds only.
+// One end for both methods: lines entered by hand close their panel first,
+// and only lines cast by odds have the two fixed questions answered.
 void frmMain::FinishReading(LineMethod method)
 {
     const bool byHand = method == LineMethod::Manual;
@@ -86,10 +85,13 @@ void frmMain::FinishReading(LineMethod method)
     ToolbarState complete = toolbar_;
     complete.ReadingCompleted();
     ApplyToolbar(complete);
-    if (!byHand)
+    if (byHand) {
+        // The tip of the button that entered the last line goes with the panel.
+        if (context_.options.ToolTips)
+            setWindowTitle(QString::fromUtf8(kPlainCaption.data(), static_cast<qsizetype>(kPlainCaption.size())));
+    } else {
         AskFixedQuestions();
-    else if (context_.options.ToolTips)
-        setWindowTitle(QString::fromUtf8(kPlainCaption.data(), static_cast<qsizetype>(kPlainCaption.size())));
+    }
 }
 
 void frmMain::AskFixedQuestions()
