@@ -11,19 +11,14 @@
 #include "app/main_window/question_validator.h"
 #include "app/splash/frm_splash.h"
 #include "platform/resources.h"
-#include "platform/system_colors.h"
 #include "ui/button/button.h"
 #include "ui/colors.h"
-#include "ui/container.h"
 #include "ui/figure_resources.h"
 #include "ui/picture_box.h"
 
 #include <QFrame>
 #include <QIcon>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
-#include <QPlainTextEdit>
 
 namespace quenlark {
 

@@ -6,16 +6,11 @@
 #include "app/main_window/place_in_twips.h"
 #include "app/logic/work_area_clamp.h"
 #include "core/settings_keys.h"
-#include "platform/system_colors.h"
 #include "ui/button/button.h"
-#include "ui/colors.h"
-#include "ui/container.h"
 #include "ui/picture_box.h"
 
 #include <QFrame>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 namespace quenlark {
 
