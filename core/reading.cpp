@@ -34,6 +34,26 @@ void Reading::CompleteReading()
     hexRow_[Index(kFinal)] = HexRowOf(kFinal);
 }
 
+Reading::Added Reading::AddLine(LineValue value)
+{
+    if (IsComplete())
+        return Added::Nothing;
+    StoreLine(nextLine_, value);
+    ++nextLine_;
+    if (!IsComplete())
+        return Added::Line;
+    CompleteReading();
+    return Added::SixthLine;
+}
+
+bool Reading::TakeBackLine()
+{
+    if (nextLine_ <= 1)
+        return false;
+    --nextLine_;
+    return true;
+}
+
 bool Reading::RebuildFromNumbers(int first, int final)
 {
     if (!IsHexagramNumber(first) || !IsHexagramNumber(final))

@@ -27,6 +27,19 @@ public:
     // Derives both hexagrams once the sixth line is stored.
     void CompleteReading();
 
+    // What AddLine did with a line.
+    enum class Added { Nothing, Line, SixthLine };
+
+    // Stores `value` at the next place. The sixth line completes the reading:
+    // both hexagrams are derived then. A complete reading takes no more lines
+    // until it is reset (Nothing, and nothing changes).
+    [[nodiscard]] Added AddLine(LineValue value);
+
+    // Takes the last line added back: its place is the next to fill, and its
+    // values are overwritten then. False when no line is there.
+    bool TakeBackLine();
+
+    // Back to no line; the values stay until overwritten.
     void ResetReading() { nextLine_ = 1; }
 
     // Rebuilds the lines of a saved reading from its two hexagram numbers.
@@ -40,7 +53,8 @@ public:
     LineValue line(int which, int position) const { return lines_.at(Index(which)).at(Index(position - 1)); }
     int hexRow(int which) const { return hexRow_.at(Index(which)); }
     int nextLine() const { return nextLine_; }
-    void setNextLine(int position) { nextLine_ = position; }
+    int lineCount() const { return nextLine_ - 1; }
+    bool IsComplete() const { return nextLine_ > kLineCount; }
 
 private:
     static std::size_t Index(int i) { return static_cast<std::size_t>(i); }

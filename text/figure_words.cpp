@@ -83,16 +83,6 @@ std::string RulerLegendText(const RulerLegend& legend, std::size_t count)
         + ".";
 }
 
-TrigramPair TrigramsOf(const Reading& reading, int which)
-{
-    TrigramPair pair;
-    for (int position = 1; position <= kLineCount; ++position) {
-        if (IsYang(reading.line(which, position)))
-            (position <= 3 ? pair.lower : pair.upper) += 1 << ((position - 1) % 3);
-    }
-    return pair;
-}
-
 FigureWords DescribeFigure(const Reading& reading, int which, int count)
 {
     if (count <= 0)
@@ -102,14 +92,13 @@ FigureWords DescribeFigure(const Reading& reading, int which, int count)
         return {cast, cast + ", from the bottom up."};
     }
 
-    const HexRecord& record = HexByRow(reading.hexRow(which));
+    const int row = reading.hexRow(which);
+    const HexRecord& record = HexByRow(row);
     std::vector<int> moving;
     for (int position = 1; position <= kLineCount; ++position) {
         if (IsMovingValue(reading.line(which, position)))
             moving.push_back(position);
     }
-    const TrigramPair trigrams = TrigramsOf(reading, which);
-
     FigureWords words;
     words.name = HexagramTitle(record);
     std::string& d = words.description;
@@ -119,8 +108,8 @@ FigureWords DescribeFigure(const Reading& reading, int which, int count)
     if (!record.constitutingRulers.empty())
         d += " " + RulersSentence(kConstitutingRuler, record.constitutingRulers);
     d += " " + RulersSentence(kGoverningRuler, record.governingRulers);
-    d += " " + TrigramSentence("Above", TrigramTable[static_cast<std::size_t>(trigrams.upper)]);
-    d += " " + TrigramSentence("Below", TrigramTable[static_cast<std::size_t>(trigrams.lower)]);
+    d += " " + TrigramSentence("Above", TrigramTable[static_cast<std::size_t>(UpperTrigram(row))]);
+    d += " " + TrigramSentence("Below", TrigramTable[static_cast<std::size_t>(LowerTrigram(row))]);
     return words;
 }
 

@@ -29,13 +29,6 @@ extern const RulerLegend kConstitutingRuler;
 // The legend as drawn beside the table, for `count` ruling lines (1 or more).
 std::string RulerLegendText(const RulerLegend& legend, std::size_t count);
 
-// Lower and upper trigram of lines 1..6 of row `which`.
-struct TrigramPair {
-    int lower = 0;
-    int upper = 0;
-};
-TrigramPair TrigramsOf(const Reading& reading, int which);
-
 // What the figure shows when lines 1..count of row `which` are drawn: a short
 // name and a whole description.
 struct FigureWords {

@@ -131,9 +131,9 @@ const HexRecord* DrawReadingFigure(ui::PictureBox& area, const ui::FigureResourc
             ui::DrawFigureLine(area, resources, position, 0, ui::kEmptyPlace);
         return nullptr;
     }
-    const HexRecord& record = HexByRow(reading.hexRow(which));
-    const TrigramPair trigrams = TrigramsOf(reading, which);
-    DrawHexagramHeading(area, resources, record, trigrams.lower, trigrams.upper);
+    const int row = reading.hexRow(which);
+    const HexRecord& record = HexByRow(row);
+    DrawHexagramHeading(area, resources, record, LowerTrigram(row), UpperTrigram(row));
     return &record;
 }
 

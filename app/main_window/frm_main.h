@@ -4,13 +4,15 @@
 #include "app/logic/main_controls.h"
 #include "app/logic/main_layout.h"
 #include "app/logic/shutdown_sequence.h"
+#include "app/main_window/manual_panel.h"
 #include "app/main_window/reading_on_display.h"
 #include "app/main_window/secondary_form.h"
+#include "app/main_window/text_panel.h"
 #include "app/settings/app_options.h"
 #include "app/startup/run_context.h"
+#include "core/cast_odds.h"
 #include "core/reading.h"
 #include "report/reading_report.h"
-#include "platform/bitmap.h"
 #include "text/hex_text.h"
 #include "text/reading_panel.h"
 #include "ui/i_super_class.h"
@@ -78,7 +80,7 @@ public:
     void LineButtonClick(int index);
     void HexButtonClick(int index);
 
-    // Casting: one line per Cast by odds, or the manual panel.
+    // Casting: one line per Cast by odds, or the manual panel's lines.
     void CastLine();
     void ManualButtonClick(int value);
     void DeleteButtonClick();
@@ -107,18 +109,18 @@ public:
 
     // The controls, for the parts of the program that fill them.
     ui::cButton* cmdTlb(int index) const { return cmdTlb_.at(static_cast<std::size_t>(index)); }
-    ui::cButton* cmdText(int index) const { return cmdText_.at(static_cast<std::size_t>(index)); }
-    ui::cButton* cmdHex(int index) const { return cmdHex_.at(static_cast<std::size_t>(index)); }
-    ui::cButton* cmdLines(int index) const { return cmdLines_.at(static_cast<std::size_t>(index)); }
+    ui::cButton* cmdText(int index) const { return conText_->cmdText(index); }
+    ui::cButton* cmdHex(int index) const { return conText_->cmdHex(index); }
+    ui::cButton* cmdLines(int index) const { return conText_->cmdLines(index); }
     QLineEdit* txtQuestion() const { return txtQuestion_; }
-    QPlainTextEdit* txtAnswer() const { return txtAnswer_; }
+    QPlainTextEdit* txtAnswer() const { return conText_->txtAnswer(); }
     ui::PictureBox* picHex() const { return picHex_; }
-    ui::cContainer* conText() const { return conText_; }
-    QLabel* picZen() const { return picZen_; }
+    TextPanel* conText() const { return conText_; }
+    QLabel* picZen() const { return conText_->picZen(); }
     QFrame* picTlb() const { return picTlb_; }
-    QFrame* picManual() const { return picManual_; }
-    ui::cButton* cmdMan(int value) const { return cmdMan_.at(static_cast<std::size_t>(value - 6)); }
-    ui::cButton* cmdDelete() const { return cmdDelete_; }
+    ManualPanel* picManual() const { return picManual_; }
+    ui::cButton* cmdMan(int value) const { return picManual_->cmdMan(value); }
+    ui::cButton* cmdDelete() const { return picManual_->cmdDelete(); }
     const ui::FigureResources* Figure() const { return figure_.get(); }
     const MainLayout& Layout() const { return layout_; }
 
@@ -152,7 +154,6 @@ private:
     void CreateToolbar();
     void CreateTextPanel();
     void ConnectTips();
-    void ConnectTextPanelClicks();
     void CreateManualPanel();
 
     // Load steps.
@@ -165,9 +166,11 @@ private:
     void SetToolbarPictures();
     void PrepareTextPanelButtons();
     void BuildTables();
-    void SetUpManualPanel();
     void MirrorPanel();
     void ShowSectionOfPanel();
+    // The sixth line is in, by odds or by hand: the reading on display and
+    // Save on.
+    void FinishReading(LineMethod method);
     void AskFixedQuestions();
     void ShowBuiltTip(ui::cButton* control, const QString& tip);
     void SetAnswerColor();
@@ -219,19 +222,10 @@ private:
     std::array<ui::cButton*, kToolbarButtonCount> cmdTlb_{};
     QLineEdit* txtQuestion_ = nullptr;
     ui::PictureBox* picHex_ = nullptr;
-    ui::cContainer* conText_ = nullptr;
-    std::array<ui::cButton*, 4> cmdText_{};
-    std::array<ui::cButton*, 2> cmdHex_{};
-    std::array<ui::cButton*, 7> cmdLines_{};
-    QFrame* picManual_ = nullptr;
-    std::array<ui::cButton*, 4> cmdMan_{}; // values 6..9
-    ui::cButton* cmdDelete_ = nullptr;
-    std::array<QLabel*, 10> lblStatic_{};  // 0 the panel's title, 6..9 the digits
+    TextPanel* conText_ = nullptr;
+    ManualPanel* picManual_ = nullptr;
     HexText hexText_;
     ReadingPanel panel_;
-    QPlainTextEdit* txtAnswer_ = nullptr;
-    QLabel* picZen_ = nullptr;
-    platform::Bitmap zenImage_;
 
     std::unique_ptr<ui::FigureResources> figure_;
     std::unique_ptr<frmSplash> splash_;

@@ -1,7 +1,9 @@
-// Casting by odds: one line for each press of Cast, and the two questions the
-// oracle answers itself once the sixth line is in.
+// Casting: one line for each press of Cast by odds, or the manual panel
+// opened; the one end of a reading for both ways of entering lines; and the
+// two questions the oracle answers itself once the sixth line is in.
 #include "app/main_window/frm_main.h"
 
+#include "app/logic/caption_tips.h"
 #include "app/main_window/main_window_accessible.h"
 #include "core/cast_odds.h"
 #include "platform/message_box.h"
@@ -52,30 +54,44 @@ void frmMain::CastLine()
         return;
     }
 
-    const int position = reading_.nextLine();
     const LineValue value = CastValue(method, counted);
-    reading_.StoreLine(position, value);
-    if (position < kLineCount) {
-        if (context_.options.Blank) {
-            ui::DrawFigureLine(*picHex_, *figure_, position, value, ui::kCoveredLine);
-            ShowFigureWords(*picHex_, DescribeCoveredFigure(position));
-        } else {
-            ShowReading(Reading::kFirst, false, position);
-        }
+    switch (reading_.AddLine(value)) {
+    case Reading::Added::Nothing: return;
+    case Reading::Added::SixthLine: FinishReading(method); return;
+    case Reading::Added::Line: break;
+    }
+    const int position = reading_.lineCount();
+    if (context_.options.Blank) {
+        ui::DrawFigureLine(*picHex_, *figure_, position, value, ui::kCoveredLine);
+        ShowFigureWords(*picHex_, DescribeCoveredFigure(position));
+    } else {
+        ShowReading(Reading::kFirst, false, position);
     }
     if (position == 1) {
         ToolbarState casting = toolbar_;
         casting.CastingStarted();
         ApplyToolbar(casting);
-    } else if (position == kLineCount) {
-        reading_.CompleteReading();
-        ShowReading(Reading::kFirst, false, kLineCount);
-        ToolbarState complete = toolbar_;
-        complete.ReadingCompleted();
-        ApplyToolbar(complete);
+    }
+}
+
+// One end for both methods: lines entered by hand close their panel first,
+// and only lines cast by odds have the two fixed questions answered.
+void frmMain::FinishReading(LineMethod method)
+{
+    const bool byHand = method == LineMethod::Manual;
+    if (byHand)
+        picManual_->Close();
+    ShowReading(Reading::kFirst, false, kLineCount);
+    ToolbarState complete = toolbar_;
+    complete.ReadingCompleted();
+    ApplyToolbar(complete);
+    if (byHand) {
+        // The tip of the button that entered the last line goes with the panel.
+        if (context_.options.ToolTips)
+            setWindowTitle(QString::fromUtf8(kPlainCaption.data(), static_cast<qsizetype>(kPlainCaption.size())));
+    } else {
         AskFixedQuestions();
     }
-    reading_.setNextLine(position + 1);
 }
 
 void frmMain::AskFixedQuestions()

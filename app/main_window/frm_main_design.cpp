@@ -11,19 +11,14 @@
 #include "app/main_window/question_validator.h"
 #include "app/splash/frm_splash.h"
 #include "platform/resources.h"
-#include "platform/system_colors.h"
 #include "ui/button/button.h"
 #include "ui/colors.h"
-#include "ui/container.h"
 #include "ui/figure_resources.h"
 #include "ui/picture_box.h"
 
 #include <QFrame>
 #include <QIcon>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
-#include <QPlainTextEdit>
 
 namespace quenlark {
 
@@ -31,9 +26,7 @@ namespace {
 
 constexpr ui::OleColor kWhite = 16777215;
 constexpr ui::OleColor kBlack = 0;
-constexpr ui::OleColor kNavy = 8388608;
 constexpr std::int32_t kToolbarButtonType = 9;
-constexpr std::int32_t kThinBevelType = 7;
 constexpr std::int32_t kCustomColours = 2;
 constexpr std::int32_t kPictureAbove = 2;
 
@@ -47,25 +40,6 @@ QIcon ProgramIcon()
     for (const int size : {16, 32, 48, 64})
         icon.addFile(QStringLiteral(":/ICON/quenlark-%1").arg(size), QSize(size, size));
     return icon;
-}
-
-// A section, hexagram or line button of the text panel.
-ui::cButton* MakeTextPanelButton(QWidget* panel, std::string_view caption, std::string_view tag)
-{
-    auto* control = new ui::cButton(panel);
-    control->SetButtonType(kThinBevelType);
-    control->SetColorScheme(kCustomColours);
-    control->SetCheckBoxBehaviour(true);
-    ui::button::ButtonFont font;
-    font.name = "Tahoma";
-    font.size = 9;
-    control->SetFont(font);
-    control->SetBackcolor(ui::SystemColor(platform::COLOR_BTNFACE));
-    control->SetForeColor(kBlack);
-    control->SetForeOver(kNavy);
-    control->SetCaption(FromView(caption));
-    SetTag(control, FromView(tag));
-    return control;
 }
 
 } // namespace
@@ -105,11 +79,6 @@ void frmMain::CreateControls()
     picHex_->SetSunkenBorder(true);
     platform::SetWindowFont(picHex_, {"Verdana", 8.25});
     CreateManualPanel();
-
-    conText_ = new ui::cContainer(this, &context_.background);
-    conText_->SetBackcolor(kBlack);
-    conText_->SetDepth(2);
-    conText_->SetEdge(4);
     CreateTextPanel();
 }
 
@@ -137,29 +106,11 @@ void frmMain::CreateToolbar()
 
 void frmMain::CreateTextPanel()
 {
-    // Later siblings lie above earlier ones: the answer box covers the line
-    // buttons at its full height, and the picture covers everything while no
-    // text is shown.
-    for (std::size_t i = 0; i < cmdText_.size(); ++i)
-        cmdText_[i] = MakeTextPanelButton(conText_, kTextButtonCaptions[i], kTextButtonTags[i]);
-    for (std::size_t i = 0; i < cmdHex_.size(); ++i)
-        cmdHex_[i] = MakeTextPanelButton(conText_, kHexButtonCaptions[i], kHexButtonTags[i]);
-    for (std::size_t i = 0; i < cmdLines_.size(); ++i)
-        cmdLines_[i] = MakeTextPanelButton(conText_, kLineButtonCaptions[i], kLineButtonTags[i]);
-
-    txtAnswer_ = new QPlainTextEdit(conText_);
-    txtAnswer_->setReadOnly(true);
-    txtAnswer_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtAnswer_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    txtAnswer_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // lines wrap; only the vertical bar belongs here
+    conText_ = new TextPanel(this, &context_.background);
     ApplyAnswerFont();
-
-    zenImage_ = platform::LoadBitmapResource("ZEN");
-    picZen_ = new QLabel(conText_);
-    picZen_->setPixmap(QPixmap::fromImage(zenImage_));
-    picZen_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    ConnectTextPanelClicks();
+    connect(conText_, &TextPanel::TextClicked, this, &frmMain::TextButtonClick);
+    connect(conText_, &TextPanel::HexClicked, this, &frmMain::HexButtonClick);
+    connect(conText_, &TextPanel::LineClicked, this, &frmMain::LineButtonClick);
     ConnectTips();
 }
 

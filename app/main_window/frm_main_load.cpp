@@ -10,6 +10,7 @@
 #include "platform/resources.h"
 #include "platform/session_bus.h"
 #include "platform/system_colors.h"
+#include "ui/button/button.h"
 #include "ui/figure_resources.h"
 #include "ui/picture_box.h"
 
@@ -52,7 +53,7 @@ void frmMain::Load()
     // rest is built; the window then fades in around it.
     if (context_.options.Fade) {
         splash_ = std::make_unique<frmSplash>(context_.effects);
-        splash_->ShowMe(picZen_, zenImage_, true);
+        splash_->ShowMe(picZen(), conText_->ZenImage(), true);
     }
     BuildTables();
     SetAnswerColor();
@@ -92,10 +93,10 @@ void frmMain::ReadSettings()
 void frmMain::BuildTables()
 {
     // The tables themselves are constant data; what is made here is what draws them.
-    reading_.setNextLine(1);
+    reading_.ResetReading();
     figure_ = std::make_unique<ui::FigureResources>();
     ui::LoadFigureResources(*figure_, picHex_->hDC());
-    SetUpManualPanel();
+    picManual_->SetUp(cmdText(0)->BackOver());
 }
 
 void frmMain::SetAnswerColor()
@@ -104,7 +105,7 @@ void frmMain::SetAnswerColor()
     // takes the palette's text as well, unless the user chose a colour.
     const platform::ColorRef text = answerFont_.colorChosen ? static_cast<platform::ColorRef>(answerFont_.color)
                                                             : platform::GetSysColor(platform::COLOR_BTNTEXT);
-    platform::SetWindowColors(txtAnswer_, text, AnswerBackColor(platform::GetSysColor(platform::COLOR_BTNFACE)));
+    platform::SetWindowColors(txtAnswer(), text, AnswerBackColor(platform::GetSysColor(platform::COLOR_BTNFACE)));
 }
 
 void frmMain::LoadSecondaryForms()
@@ -163,7 +164,7 @@ SecondaryForm* frmMain::LoadedForm(FormRole role) const
 void frmMain::SetMargins()
 {
     SetTextMargins(txtQuestion_);
-    SetTextMargins(txtAnswer_);
+    SetTextMargins(txtAnswer());
 }
 
 void frmMain::SetAnswerFont(const AnswerFont& font)
@@ -175,9 +176,9 @@ void frmMain::SetAnswerFont(const AnswerFont& font)
 
 void frmMain::ApplyAnswerFont()
 {
-    if (txtAnswer_ == nullptr)
+    if (conText_ == nullptr)
         return;
-    platform::SetWindowFont(txtAnswer_, {answerFont_.name, answerFont_.size, answerFont_.bold, answerFont_.italic});
+    platform::SetWindowFont(txtAnswer(), {answerFont_.name, answerFont_.size, answerFont_.bold, answerFont_.italic});
     SetAnswerColor();
 }
 

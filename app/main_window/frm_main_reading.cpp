@@ -30,16 +30,6 @@ private:
     QWidget* window_;
 };
 
-// A check-style button set to what the panel says. Each change redraws the
-// button, so only what differs is set.
-void Mirror(ui::cButton* button, bool enabled, bool value)
-{
-    if (button->Value() != value)
-        button->SetValue(value);
-    if (button->Enabled() != enabled)
-        button->SetEnabled(enabled);
-}
-
 } // namespace
 
 void frmMain::ShowReading(int which, bool browsing, int count)
@@ -62,8 +52,7 @@ void frmMain::ShowReading(int which, bool browsing, int count)
     shown.HexagramShown();
     ApplyToolbar(shown);
 
-    txtAnswer_->show();
-    picZen_->hide();
+    conText_->ShowAnswer();
 }
 
 void frmMain::LookCallback(int number)
@@ -102,34 +91,10 @@ void frmMain::HexButtonClick(int index)
 
 void frmMain::MirrorPanel()
 {
-    for (std::size_t i = 0; i < cmdText_.size(); ++i)
-        Mirror(cmdText_[i], panel_.textEnabled[i], panel_.textValue[i]);
-    for (std::size_t i = 0; i < cmdHex_.size(); ++i)
-        Mirror(cmdHex_[i], panel_.hexEnabled[i], panel_.hexValue[i]);
-    for (std::size_t i = 0; i < cmdLines_.size(); ++i)
-        Mirror(cmdLines_[i], panel_.linesEnabled[i], panel_.linesValue[i]);
+    conText_->Mirror(panel_);
     SetAnswerFullHeight(!panel_.shortHeight);
 }
 
-void frmMain::ShowSectionOfPanel()
-{
-    if (panel_.section == 0) {
-        txtAnswer_->clear();
-        return;
-    }
-    txtAnswer_->setPlainText(QString::fromStdU16String(hexText_.section(panel_.section)));
-}
-
-void frmMain::ConnectTextPanelClicks()
-{
-    // A check-style button turns its own Value over when clicked; the
-    // handlers set every Value again from the panel.
-    for (std::size_t i = 0; i < cmdText_.size(); ++i)
-        connect(cmdText_[i], &ui::cButton::Click, this, [this, i] { TextButtonClick(static_cast<int>(i)); });
-    for (std::size_t i = 0; i < cmdHex_.size(); ++i)
-        connect(cmdHex_[i], &ui::cButton::Click, this, [this, i] { HexButtonClick(static_cast<int>(i)); });
-    for (std::size_t i = 0; i < cmdLines_.size(); ++i)
-        connect(cmdLines_[i], &ui::cButton::Click, this, [this, i] { LineButtonClick(static_cast<int>(i)); });
-}
+void frmMain::ShowSectionOfPanel() { conText_->ShowSection(panel_, hexText_); }
 
 } // namespace quenlark

@@ -23,8 +23,7 @@ void frmMain::btnFree()
             form->HideMe();
     }
     // Casting or manual entry ends here; the lines entered are forgotten.
-    picManual_->hide();
-    cmdDelete_->hide();
+    picManual_->Close();
     if (figure_)
         ui::ResetFigure(*picHex_, *figure_);
     ShowFigureWords(*picHex_, DescribeFigure(reading_, Reading::kFirst, 0));
@@ -35,14 +34,13 @@ void frmMain::btnFree()
     if (readingActions_)
         readingActions_->Refresh();
 
-    picZen_->show();
-    txtAnswer_->hide();
+    conText_->ShowPicture();
 
     ToolbarState idle;
     idle.Idle();
     ApplyToolbar(idle);
     txtQuestion_->clear();
-    txtAnswer_->clear();
+    txtAnswer()->clear();
     SetAnswerFullHeight(true);
     // Before the window is shown (during loading) the focus cannot be taken;
     // it goes to the question box once the window is active.

@@ -41,12 +41,11 @@ void frmMain::closeEvent(QCloseEvent* event)
 
 void frmMain::EndCount() { context_.counter.End(); }
 
-bool frmMain::PictureHidden() { return picZen_->isHidden(); }
+bool frmMain::PictureHidden() { return picZen()->isHidden(); }
 
 void frmMain::ShowPictureInPlaceOfAnswer()
 {
-    picZen_->show();
-    txtAnswer_->hide();
+    conText_->ShowPicture();
     platform::DoEvents();
 }
 
@@ -59,7 +58,7 @@ void frmMain::UnloadOtherWindows()
 void frmMain::ShowSplashAtOnce()
 {
     splash_ = std::make_unique<frmSplash>(context_.effects);
-    splash_->ShowMe(picZen_, zenImage_, false);
+    splash_->ShowMe(picZen(), conText_->ZenImage(), false);
 }
 
 void frmMain::HideMainFaded(int durationMs) { context_.effects.HideFaded(this, durationMs); }

@@ -10,19 +10,20 @@ namespace quenlark {
 void frmMain::ConnectTips()
 {
     std::vector<ui::cButton*> withTags(cmdTlb_.begin(), cmdTlb_.end());
-    withTags.insert(withTags.end(), cmdText_.begin(), cmdText_.end());
-    withTags.insert(withTags.end(), cmdHex_.begin(), cmdHex_.end());
+    for (int i = 0; i < ReadingPanel::kTextButtons; ++i)
+        withTags.push_back(cmdText(i));
+    for (int i = 0; i < ReadingPanel::kHexButtons; ++i)
+        withTags.push_back(cmdHex(i));
     // The first six line buttons build their tips from the reading when the
     // pointer enters them; "All Lines" has its tag from the start.
-    withTags.push_back(cmdLines_[6]);
+    withTags.push_back(cmdLines(ReadingPanel::kAllLinesButton));
     for (ui::cButton* button : withTags) {
         connect(button, &ui::cButton::MouseEnter, this, [this, button] { ShowTipOf(button); });
         connect(button, &ui::cButton::MouseLeave, this, [this, button] { HideTipOf(button); });
     }
-    for (std::size_t i = 0; i < 6; ++i) {
-        ui::cButton* button = cmdLines_[i];
-        connect(button, &ui::cButton::MouseEnter, this, [this, button, i] {
-            const int index = static_cast<int>(i);
+    for (int index = 0; index < ReadingPanel::kAllLinesButton; ++index) {
+        ui::cButton* button = cmdLines(index);
+        connect(button, &ui::cButton::MouseEnter, this, [this, button, index] {
             const LineValue cast = reading_.line(Reading::kFirst, index + 1);
             ShowBuiltTip(button, QString::fromStdString(LineButtonTip(cast, index)));
         });

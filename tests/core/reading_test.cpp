@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <initializer_list>
 
 namespace quenlark {
 namespace {
@@ -108,13 +109,93 @@ TEST(Reading, BrowseLinesSetOnlyTheFirstRow)
     EXPECT_EQ(reading.hexRow(Reading::kFirst), 63);
 }
 
+// Adds the lines one by one, each expected to be taken without completing
+// the reading.
+void AddUnfinished(Reading& reading, std::initializer_list<LineValue> lines)
+{
+    for (const LineValue value : lines)
+        ASSERT_EQ(reading.AddLine(value), Reading::Added::Line);
+}
+
 TEST(Reading, ResetOnlyRewindsTheNextLine)
 {
-    Reading reading = CastReading({9, 8, 7, 6, 7, 8});
-    reading.setNextLine(7);
+    Reading reading;
+    AddUnfinished(reading, {9, 8, 7, 6, 7});
+    ASSERT_EQ(reading.AddLine(8), Reading::Added::SixthLine);
     reading.ResetReading();
     EXPECT_EQ(reading.nextLine(), 1);
+    EXPECT_FALSE(reading.IsComplete());
     EXPECT_EQ(reading.line(Reading::kFirst, 1), 9);
+    // The next reading starts at the bottom again.
+    EXPECT_EQ(reading.AddLine(6), Reading::Added::Line);
+    EXPECT_EQ(reading.line(Reading::kFirst, 1), 6);
+    EXPECT_EQ(reading.lineCount(), 1);
+}
+
+TEST(Reading, TheSixthLineCompletesOnceAndTheReadingThenTakesNoMore)
+{
+    const Lines cast{7, 9, 8, 8, 6, 7};
+    Reading reading;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(reading.AddLine(cast[static_cast<std::size_t>(i)]), Reading::Added::Line) << i;
+        EXPECT_EQ(reading.lineCount(), i + 1);
+        EXPECT_EQ(reading.nextLine(), i + 2);
+        EXPECT_FALSE(reading.IsComplete());
+    }
+    EXPECT_EQ(reading.hexRow(Reading::kFirst), 0); // not derived before the sixth
+    EXPECT_EQ(reading.AddLine(cast[5]), Reading::Added::SixthLine);
+    EXPECT_TRUE(reading.IsComplete());
+    EXPECT_EQ(HexByRow(reading.hexRow(Reading::kFirst)).number, 41);
+    EXPECT_EQ(HexByRow(reading.hexRow(Reading::kFinal)).number, 42);
+    EXPECT_EQ(Row(reading, Reading::kFirst), cast);
+
+    for (const LineValue extra : {6, 9}) {
+        EXPECT_EQ(reading.AddLine(extra), Reading::Added::Nothing);
+        EXPECT_EQ(reading.lineCount(), 6);
+        EXPECT_EQ(Row(reading, Reading::kFirst), cast);
+        EXPECT_EQ(HexByRow(reading.hexRow(Reading::kFinal)).number, 42);
+    }
+}
+
+TEST(Reading, TakeBackNeedsALine)
+{
+    Reading reading;
+    EXPECT_FALSE(reading.TakeBackLine());
+    EXPECT_EQ(reading.nextLine(), 1);
+    AddUnfinished(reading, {9, 9});
+    EXPECT_TRUE(reading.TakeBackLine());
+    EXPECT_TRUE(reading.TakeBackLine());
+    EXPECT_FALSE(reading.TakeBackLine());
+    EXPECT_EQ(reading.lineCount(), 0);
+    AddUnfinished(reading, {9});
+    reading.ResetReading();
+    EXPECT_FALSE(reading.TakeBackLine());
+}
+
+TEST(Reading, ALineTakenBackIsOverwrittenInBothRows)
+{
+    Reading reading;
+    AddUnfinished(reading, {9, 9});
+    ASSERT_TRUE(reading.TakeBackLine());
+    EXPECT_EQ(reading.nextLine(), 2);
+    AddUnfinished(reading, {6});
+    EXPECT_EQ(reading.line(Reading::kFirst, 2), 6);
+    EXPECT_EQ(reading.line(Reading::kFinal, 2), 7);
+    EXPECT_EQ(reading.line(Reading::kFirst, 1), 9); // below it, untouched
+}
+
+TEST(Reading, TakingBackTheSixthReopensTheReading)
+{
+    Reading reading;
+    AddUnfinished(reading, {7, 7, 7, 7, 7});
+    ASSERT_EQ(reading.AddLine(7), Reading::Added::SixthLine);
+    ASSERT_TRUE(reading.TakeBackLine());
+    EXPECT_FALSE(reading.IsComplete());
+    EXPECT_EQ(reading.lineCount(), 5);
+    // A different sixth line completes it again, with both hexagrams derived anew.
+    EXPECT_EQ(reading.AddLine(9), Reading::Added::SixthLine);
+    EXPECT_EQ(HexByRow(reading.hexRow(Reading::kFirst)).number, 1);
+    EXPECT_EQ(HexByRow(reading.hexRow(Reading::kFinal)).number, 43);
 }
 
 } // namespace
