@@ -79,8 +79,12 @@ void frmMain::CastLine()
 void frmMain::FinishReading(LineMethod method)
 {
     const bool byHand = method == LineMethod::Manual;
-    if (byHand)
+    if (byHand) {
+        // Lines entered by hand start over at the first place at once; lines
+        // cast by odds leave the count past the sixth until Reset.
+        reading_.ResetReading();
         picManual_->Close();
+    }
     ShowReading(Reading::kFirst, false, kLineCount);
     ToolbarState complete = toolbar_;
     complete.ReadingCompleted();

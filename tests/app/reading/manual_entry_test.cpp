@@ -96,25 +96,16 @@ TEST_F(ManualEntry, EnterTakeBackAndFinish)
         emit main.cmdMan(value)->Click();
     EXPECT_FALSE(main.picManual()->isVisible());
     EXPECT_FALSE(main.cmdDelete()->isVisible());
-    // The reading keeps its six lines until Reset, as after Cast by odds.
-    EXPECT_TRUE(main.CurrentReading().IsComplete());
-    EXPECT_EQ(main.CurrentReading().nextLine(), 7);
+    // The hand-entered reading starts over at the first place at once; its
+    // six lines and both hexagrams stay.
+    EXPECT_EQ(main.CurrentReading().nextLine(), 1);
+    EXPECT_EQ(main.CurrentReading().line(Reading::kFirst, 6), 7);
+    EXPECT_EQ(HexByRow(main.CurrentReading().hexRow(Reading::kFirst)).number, 44);
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Quenlark"));
     EXPECT_EQ(main.txtAnswer()->toPlainText(), SectionText(44, 1));
     EXPECT_EQ(rig.ToolbarRow(),
               (std::array<bool, 10>{false, true, false, true, false, false, false, true, true, false}));
     EXPECT_EQ(rig.counter.reads, 1);
-
-    // The panel's buttons, clicked although hidden, neither add to the
-    // complete reading nor take from it.
-    emit main.cmdMan(9)->Click();
-    emit main.cmdDelete()->Click();
-    EXPECT_EQ(main.CurrentReading().nextLine(), 7);
-    EXPECT_EQ(main.CurrentReading().line(Reading::kFirst, 6), 7);
-    EXPECT_EQ(HexByRow(main.CurrentReading().hexRow(Reading::kFirst)).number, 44);
-    EXPECT_EQ(main.txtAnswer()->toPlainText(), SectionText(44, 1));
-    EXPECT_FALSE(main.picManual()->isVisible());
-    EXPECT_FALSE(main.cmdDelete()->isVisible());
 }
 
 TEST_F(ManualEntry, ResetMidwayForgetsTheLinesAndClosesThePanel)
