@@ -85,7 +85,7 @@ set(_may_stats_window stats ${_may_app_effects})
 set(_may_main_window app_effects browse_window browse_logic help_window help_logic stats_window stats casting
     text_display text_windows text store_windows report platform_settings windows_loader ${_may_app_effects})
 # The command line: QtCore only, no window and nothing of the windows' platform.
-set(_may_cli cli_text stats report text store app_settings platform_settings platform_text resources core counter)
+set(_may_cli cli_text stats report text store app_settings platform_settings platform_text core counter)
 set(_may_program cli windows_loader ${_may_cli})
 
 function(part_of path out)
