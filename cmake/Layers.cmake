@@ -102,17 +102,13 @@ cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL quenlark_check_pure_ta
 # target of the project compiles) and by the test platform.LayerIncludes.
 function(quenlark_check_layer_includes)
   set(_script ${PROJECT_SOURCE_DIR}/tests/platform/check_layer_includes.cmake)
-  set(_sources)
-  foreach(_folder IN ITEMS counter core platform text store stats report resources ui cli app)
-    file(GLOB_RECURSE _found ${PROJECT_SOURCE_DIR}/${_folder}/*.h ${PROJECT_SOURCE_DIR}/${_folder}/*.cpp
-         ${PROJECT_SOURCE_DIR}/${_folder}/*.inc)
-    list(APPEND _sources ${_found})
-  endforeach()
   set(_stamp ${PROJECT_BINARY_DIR}/layer_includes.stamp)
   add_custom_command(OUTPUT ${_stamp}
-    COMMAND ${CMAKE_COMMAND} -DSOURCE_ROOT=${PROJECT_SOURCE_DIR} -P ${_script}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_ROOT=${PROJECT_SOURCE_DIR} -DSTAMP=${_stamp}
+            -DDEPFILE=${_stamp}.d -P ${_script}
     COMMAND ${CMAKE_COMMAND} -E touch ${_stamp}
-    DEPENDS ${_script} ${_sources}
+    DEPENDS ${_script}
+    DEPFILE ${_stamp}.d
     COMMENT "Checking the includes against the layers"
     VERBATIM)
   add_custom_target(quenlark_layer_includes DEPENDS ${_stamp})

@@ -1,6 +1,9 @@
 # Checks the includes of the program's folders against its layers (see
 # ARCHITECTURE.md, "Layers"). Run by every build and by ctest.
-#   cmake -DSOURCE_ROOT=<project root> -P check_layer_includes.cmake
+#   cmake -DSOURCE_ROOT=<project root> [-DSTAMP=<file> -DDEPFILE=<file>] -P check_layer_includes.cmake
+# With STAMP and DEPFILE (the build's check), a passing run writes the files and
+# folders it read into DEPFILE as STAMP's dependencies, so a changed or new
+# source runs it again.
 #
 # 1. No include points up a layer. Each file belongs to one part of a layer
 #    (the first pattern below that its path matches); it may include headers of
@@ -113,12 +116,12 @@ set(_service_layers ui app text store stats report cli)
 set(_upward)
 set(_qt_in_pure)
 set(_services_used)
-file(GLOB_RECURSE _sources
-  "${SOURCE_ROOT}/counter/*.[hc]*" "${SOURCE_ROOT}/core/*.[hc]*" "${SOURCE_ROOT}/platform/*.[hc]*"
-  "${SOURCE_ROOT}/text/*.[hc]*" "${SOURCE_ROOT}/text/*.inc" "${SOURCE_ROOT}/store/*.[hc]*"
-  "${SOURCE_ROOT}/stats/*.[hc]*" "${SOURCE_ROOT}/report/*.[hc]*" "${SOURCE_ROOT}/resources/*.[hc]*"
-  "${SOURCE_ROOT}/ui/*.[hc]*" "${SOURCE_ROOT}/cli/*.[hc]*" "${SOURCE_ROOT}/app/*.[hc]*")
-list(FILTER _sources INCLUDE REGEX "\\.(h|hpp|c|cpp|inc)$")
+set(_sources)
+foreach(_folder IN ITEMS counter core platform text store stats report resources ui cli app)
+  file(GLOB_RECURSE _found "${SOURCE_ROOT}/${_folder}/*.h" "${SOURCE_ROOT}/${_folder}/*.cpp"
+       "${SOURCE_ROOT}/${_folder}/*.inc")
+  list(APPEND _sources ${_found})
+endforeach()
 foreach(_source IN LISTS _sources)
   file(RELATIVE_PATH _path "${SOURCE_ROOT}" "${_source}")
   get_filename_component(_folder "${_source}" DIRECTORY)
@@ -174,5 +177,16 @@ if(_services_used)
 endif()
 if(_report)
   message(FATAL_ERROR "${_report}")
+endif()
+if(DEPFILE)
+  set(_read ${_sources})
+  foreach(_source IN LISTS _sources)
+    get_filename_component(_folder "${_source}" DIRECTORY)
+    list(APPEND _read "${_folder}")
+  endforeach()
+  list(REMOVE_DUPLICATES _read)
+  list(TRANSFORM _read REPLACE " " "\\\\ ")
+  list(JOIN _read " \\\n  " _dependencies)
+  file(WRITE "${DEPFILE}" "${STAMP}: \\\n  ${_dependencies}\n")
 endif()
 message(STATUS "The includes keep to the layers; none above platform/ uses a Qt header for a platform service.")
