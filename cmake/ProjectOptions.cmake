@@ -12,18 +12,19 @@ target_compile_definitions(quenlark_options INTERFACE
 # them, so every library they are linked from is built position-independent.
 set_property(TARGET quenlark_options PROPERTY INTERFACE_POSITION_INDEPENDENT_CODE ON)
 
-# Pure targets must not see Qt: a Qt include there fails to build.
+# Pure targets must not see Qt: a Qt include there fails to build. Their links,
+# through other targets too, are checked once every target exists
+# (cmake/Layers.cmake).
 function(quenlark_pure_target target)
-  target_link_libraries(${target} PUBLIC quenlark_options)
-  set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
-  get_target_property(_libs ${target} LINK_LIBRARIES)
-  foreach(_lib IN LISTS _libs)
-    if(_lib MATCHES "^Qt")
-      message(FATAL_ERROR "${target} is a pure target and may not link ${_lib}")
-    endif()
-  endforeach()
-  # The sanitizer build runs every Qt-free test program.
   get_target_property(_type ${target} TYPE)
+  if(_type STREQUAL "INTERFACE_LIBRARY")
+    target_link_libraries(${target} INTERFACE quenlark_options)
+  else()
+    target_link_libraries(${target} PUBLIC quenlark_options)
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY QUENLARK_PURE_TARGETS ${target})
+  # The sanitizer build runs every Qt-free test program.
   if(_type STREQUAL "EXECUTABLE" AND target MATCHES "_tests$")
     set_property(GLOBAL APPEND PROPERTY QUENLARK_PURE_TEST_PROGRAMS ${target})
   endif()

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/geometry.h"
-
-#include <cstdint>
+#include "platform/work_area.h"
 
 namespace quenlark::platform {
 
@@ -20,19 +19,7 @@ int LogicalPixelsPerInchY();
 // so that drawing stays sharp on high-DPI screens.
 double DisplayDevicePixelRatio();
 
-// The desktop work area (the primary screen less panels and docks), in
-// logical pixels and in twips.
-struct WorkArea {
-    std::int32_t left = 0;
-    std::int32_t top = 0;
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    std::int32_t leftTwips = 0;
-    std::int32_t topTwips = 0;
-    std::int32_t widthTwips = 0;
-    std::int32_t heightTwips = 0;
-};
-
+// The desktop work area of the primary screen.
 WorkArea MeasureWorkArea();
 
 } // namespace quenlark::platform

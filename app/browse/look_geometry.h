@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/logic/main_layout.h"
-#include "platform/display.h"
 #include "platform/window_types.h"
+#include "platform/work_area.h"
 
 namespace quenlark {
 

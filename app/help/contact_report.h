@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/os_version.h"
+#include "platform/os_version_record.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display.h"
+#include "platform/work_area.h"
 
 namespace quenlark {
 
