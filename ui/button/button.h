@@ -200,11 +200,11 @@ private:
     cSuperClass hook_;
     bool leaveTracking_ = false;
     cLogFont font_;
+    cLogFont boldFont_;
     // The window's font as last set from the Font property, and whether it is
     // being set, so that only a font set from outside changes the property.
     button::ButtonFont windowFont_;
     bool settingWindowFont_ = false;
-    cLogFont boldFont_;
     platform::Bitmap pictureNormal_;
     platform::Bitmap pictureOver_;
     platform::Bitmap mouseIcon_;
