@@ -36,8 +36,6 @@ inline ColorRef ReadableOn(ColorRef wanted, ColorRef ground, ColorRef fallback)
         return wanted;
     if (ContrastRatio(fallback, ground) >= kReadableContrast)
         return fallback;
-    constexpr ColorRef kBlack = Rgb(0, 0, 0);
-    constexpr ColorRef kWhite = Rgb(255, 255, 255);
     return ContrastRatio(kBlack, ground) >= ContrastRatio(kWhite, ground) ? kBlack : kWhite;
 }
 

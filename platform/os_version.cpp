@@ -1,6 +1,7 @@
 #include "platform/os_version.h"
 
 #include "platform/qt_convert.h"
+#include "core/trim.h"
 
 #include <QSysInfo>
 
@@ -11,6 +12,9 @@
 namespace quenlark::platform {
 
 namespace {
+
+// An os-release line may end in a carriage return.
+constexpr std::string_view kLineBlanks = " \t\r";
 
 // Reads the run of digits at `pos`, moving past it.
 std::uint32_t ReadNumber(std::string_view text, std::size_t& pos)
@@ -25,15 +29,6 @@ std::uint32_t ReadNumber(std::string_view text, std::size_t& pos)
         ++pos;
     }
     return any ? static_cast<std::uint32_t>(value) : 0;
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
 }
 
 // An os-release value is written as a shell would read it: quoted in double
@@ -92,7 +87,7 @@ std::string OsReleasePrettyName(std::string_view osRelease)
     std::string name;
     while (!osRelease.empty()) {
         const auto end = osRelease.find('\n');
-        const std::string_view line = Trimmed(osRelease.substr(0, end));
+        const std::string_view line = Trim(osRelease.substr(0, end), kLineBlanks);
         osRelease = end == std::string_view::npos ? std::string_view() : osRelease.substr(end + 1);
         // A later assignment wins, as it would in a shell.
         if (line.substr(0, kKey.size()) == kKey)

@@ -1,5 +1,7 @@
 #include "report/text_blocks.h"
 
+#include "core/trim.h"
+
 namespace quenlark {
 
 std::vector<TextBlock> TextBlocks(std::string_view body)
@@ -13,14 +15,13 @@ std::vector<TextBlock> TextBlocks(std::string_view body)
             end = body.size();
         const std::string_view line = body.substr(from, end - from);
         from = end + 1;
-        const std::size_t start = line.find_first_not_of(" \t");
-        if (start == std::string_view::npos) {
+        const std::string_view trimmed = Trim(line, kSpacesAndTabs);
+        if (trimmed.empty()) {
             open = false;
             continue;
         }
-        const std::size_t last = line.find_last_not_of(" \t");
-        const std::string text(line.substr(start, last - start + 1));
-        const bool verse = start > 0;
+        const std::string text(trimmed);
+        const bool verse = trimmed.data() != line.data();
         if (verse && open && blocks.back().verse)
             blocks.back().lines.push_back(text);
         else

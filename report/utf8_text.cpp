@@ -1,5 +1,7 @@
 #include "report/utf8_text.h"
 
+#include "core/trim.h"
+
 namespace quenlark {
 
 namespace {
@@ -41,8 +43,7 @@ std::string SectionBody(std::u16string_view section)
             body += utf8[i];
         }
     }
-    const auto end = body.find_last_not_of(" \t\n");
-    body.erase(end == std::string::npos ? 0 : end + 1);
+    body.resize(TrimEnd(body, " \t\n").size());
     return body;
 }
 

@@ -1,5 +1,7 @@
 #include "stats/question_words.h"
 
+#include "core/trim.h"
+
 #include <algorithm>
 #include <array>
 #include <unordered_set>
@@ -36,13 +38,11 @@ constexpr std::string_view kRightQuote = "\xE2\x80\x99";
 
 void CountWord(std::string& word, WordCounts& counts)
 {
-    const auto first = word.find_first_not_of('\'');
-    if (first == std::string::npos) {
+    const std::string_view trimmed = Trim(word, "'");
+    if (trimmed.empty()) {
         word.clear();
         return;
     }
-    const auto last = word.find_last_not_of('\'');
-    const std::string_view trimmed = std::string_view(word).substr(first, last - first + 1);
     const bool number = std::all_of(trimmed.begin(), trimmed.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (trimmed.size() >= 2 && !number && !IsStopWord(trimmed)) {
         if (const auto known = counts.find(trimmed); known != counts.end())

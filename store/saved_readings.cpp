@@ -2,6 +2,7 @@
 
 #include "core/hexagram_tables.h"
 #include "core/settings_keys.h"
+#include "core/trim.h"
 #include "core/utf8_encode.h"
 #include "store/separator_stand_in.h"
 
@@ -25,14 +26,6 @@ std::optional<std::int32_t> ParseNumber(std::string_view text)
     if (value < 1 || value > 64)
         return std::nullopt;
     return value;
-}
-
-std::string TrimBlanks(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
 std::string TwoDigits(std::int32_t number)
@@ -225,7 +218,7 @@ bool AppendReading(SettingsStore& store, std::int32_t first, std::int32_t final,
     if (!IsHexagramNumber(first) || !IsHexagramNumber(final))
         return false;
     const SavedReading reading{FormatSavedDate(when), first, final, StorableText(question),
-                               TrimBlanks(StorableText(comment))};
+                               std::string(Trim(StorableText(comment), kSpaces))};
     return store.Update(keys::kApp, keys::kSectionApp, keys::kAnswers, [&](const std::optional<std::string>& current) {
         std::string value = current.value_or(std::string());
         // A last record without its end would swallow the new one.

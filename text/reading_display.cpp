@@ -12,9 +12,9 @@ namespace quenlark {
 
 namespace {
 
+using platform::kBlack;
 using ui::OleColor;
 
-constexpr OleColor kBlack = platform::Rgb(0, 0, 0);
 constexpr OleColor kDarkBlue = platform::Rgb(0, 0, 144);
 constexpr OleColor kTableFill = platform::Rgb(255, 255, 208);
 constexpr OleColor kHeaderTop = platform::Rgb(224, 224, 255);
@@ -54,7 +54,6 @@ constexpr std::string_view kConstitutingMark = "p";
 constexpr int kLegendMarkLeft = 124;
 constexpr int kLegendTextLeft = 136;
 constexpr int kLineMarkLeft = 7;
-constexpr int kRowPitch = 16; // the figure's line places, from the bottom up
 
 // Where each kind of ruler shows its mark in the legend.
 struct RulerMark {
@@ -112,9 +111,8 @@ void DrawRulers(ui::PictureBox& area, const ui::FigureResources& resources, std:
     ui::DrawTextAt(dc, RulerLegendText(legend.legend, rulers.size()), resources.legendFont, kLegendTextLeft,
                    legend.top - 1, kDarkBlue);
     for (const char digit : rulers) {
-        const int position = digit - '0';
-        ui::DrawTextAt(dc, legend.mark, resources.markFont, kLineMarkLeft, area.ScaleHeight() - kRowPitch * position,
-                       kBlack);
+        const int top = ui::FigureRowTop(area.ScaleHeight(), digit - '0');
+        ui::DrawTextAt(dc, legend.mark, resources.markFont, kLineMarkLeft, top, kBlack);
     }
 }
 

@@ -15,7 +15,6 @@ constexpr OleColor kCoveredLineBase = platform::Rgb(99, 55, 39);
 constexpr OleColor kDigits = platform::Rgb(0, 0, 0);
 constexpr OleColor kPictureTransparent = platform::Rgb(255, 255, 255);
 
-constexpr int kRowPitch = 16;
 constexpr int kNumberLeft = 21;
 constexpr int kBarLeft = 34;
 constexpr int kBarWidth = 68;
@@ -57,7 +56,7 @@ void DrawFigureLine(PictureBox& area, const FigureResources& resources, std::int
                     std::int32_t kind)
 {
     platform::DeviceContext& dc = area.hDC();
-    const int top = area.ScaleHeight() - kRowPitch * position;
+    const int top = FigureRowTop(area.ScaleHeight(), position);
     switch (kind) {
     case kEmptyPlace:
         DrawBar(dc, top, kEmptyPlaceBase);

@@ -13,6 +13,12 @@ constexpr std::int32_t kEmptyPlace = 0;
 constexpr std::int32_t kCoveredLine = 1;
 constexpr std::int32_t kShownLine = 2;
 
+// The distance between the figure's line places, which stack from the bottom.
+constexpr int kFigureRowPitch = 16;
+
+// The top of line place `position`'s row in a figure area `height` pixels high.
+constexpr int FigureRowTop(int height, std::int32_t position) { return height - kFigureRowPitch * position; }
+
 // The yellow gradient over the whole figure area; erases everything drawn.
 void PaintFigureBackground(PictureBox& area);
 

@@ -13,9 +13,9 @@ platform::Rect SizeGripSquare(const platform::Rect& client)
 
 std::array<GripLine, 3> SizeGripLines(const platform::Rect& s)
 {
+    using platform::kBlack;
+    using platform::kWhite;
     using platform::Point;
-    constexpr platform::ColorRef kBlack = platform::Rgb(0, 0, 0);
-    constexpr platform::ColorRef kWhite = platform::Rgb(255, 255, 255);
     return {GripLine{Point{s.right - 1, s.bottom - 1}, Point{s.left + 1, s.bottom - 1}, kBlack},
             GripLine{Point{s.right - 1, s.bottom - 1}, Point{s.right - 1, s.top + 1}, kBlack},
             GripLine{Point{s.right - 2, s.top + 2}, Point{s.left + 1, s.bottom - 1}, kWhite}};

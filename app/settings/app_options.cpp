@@ -1,6 +1,7 @@
 #include "app/settings/app_options.h"
 
 #include "core/settings_keys.h"
+#include "core/trim.h"
 #include "app/settings/value_text.h"
 
 #include <algorithm>
@@ -116,11 +117,7 @@ bool SaveMainSettings(SettingsStore& store, const AppOptions& options, WindowPos
 
 bool ApplyClearCommand(SettingsStore& store, std::string_view commandLine)
 {
-    const auto first = commandLine.find_first_not_of(' ');
-    const auto last = commandLine.find_last_not_of(' ');
-    const std::string_view word = first == std::string_view::npos ? std::string_view()
-                                                                   : commandLine.substr(first, last - first + 1);
-    std::string upper(word);
+    std::string upper(Trim(commandLine, kSpaces));
     for (char& c : upper)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (upper != "CLEAR")

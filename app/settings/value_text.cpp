@@ -1,5 +1,7 @@
 #include "app/settings/value_text.h"
 
+#include "core/trim.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -8,14 +10,6 @@
 namespace quenlark::value_text {
 
 namespace {
-
-std::string_view Trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 {
@@ -32,7 +26,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 template <typename Number>
 std::optional<Number> Parse(std::string_view text)
 {
-    text = Trimmed(text);
+    text = Trim(text, kSpaces);
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
     Number value{};
@@ -59,7 +53,7 @@ std::string FromBool(bool value) { return value ? "True" : "False"; }
 
 std::optional<bool> ToBool(std::string_view text)
 {
-    text = Trimmed(text);
+    text = Trim(text, kSpaces);
     if (EqualsIgnoringCase(text, "True"))
         return true;
     if (EqualsIgnoringCase(text, "False"))

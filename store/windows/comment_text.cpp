@@ -1,5 +1,7 @@
 #include "store/windows/comment_text.h"
 
+#include "core/trim.h"
+
 namespace quenlark {
 
 std::string CommentFromBox(std::string_view boxText)
@@ -12,10 +14,7 @@ std::string CommentFromBox(std::string_view boxText)
             comment += '\r';
         comment += c;
     }
-    const auto first = comment.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return comment.substr(first, comment.find_last_not_of(' ') - first + 1);
+    return std::string(Trim(comment, kSpaces));
 }
 
 std::string OneLine(std::string_view text)

@@ -4,9 +4,9 @@ namespace quenlark {
 
 namespace {
 
-constexpr platform::ColorRef kBlack = 0x000000;
-constexpr platform::ColorRef kMidGrey = 0x808080;
-constexpr platform::ColorRef kWhite = 0xFFFFFF;
+using platform::kBlack;
+using platform::kWhite;
+constexpr platform::ColorRef kMidGrey = platform::Rgb(128, 128, 128);
 
 // The triangle is 9 pixels wide and 5 high, centred: its point on row
 // `apexRow`, its base on `baseRow`. The slopes are lit like an engraving:

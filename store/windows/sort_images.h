@@ -16,7 +16,7 @@ public:
     static constexpr int kSize = 16;
     static constexpr int kAscending = 0;
     static constexpr int kDescending = 1;
-    static constexpr platform::ColorRef kTransparent = 0xC0C0C0; // silver
+    static constexpr platform::ColorRef kTransparent = platform::Rgb(192, 192, 192); // silver
 
     SortImages();
 

@@ -1,7 +1,10 @@
-// How the button answers the mouse and the keyboard, through real events.
+// How the button answers the mouse and the keyboard, through real events, and
+// how its properties and its window's own switches (enabled, font, redraw)
+// follow one another.
 
 #include "tests/button/button_stage.h"
 
+#include <QFont>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -39,6 +42,9 @@ private slots:
     void pointerMovesCostNothingAfterTheFirst();
     void mouseDownHandlerChangesTheButton();
     void savedDataUsesTheKeys();
+    void enabledFollowsTheWindowBothWays();
+    void fontFollowsTheWindowBothWays();
+    void refreshFollowsTheWindowBothWays();
 };
 
 void ButtonInputTest::leftClickClicks()
@@ -308,6 +314,103 @@ void ButtonInputTest::savedDataUsesTheKeys()
     QVERIFY(!written.Contains("FCOL"));
     QCOMPARE(written.ReadText("TX", ""), std::string("&OK"));
     QCOMPARE(stage.Button().Version(), QStringLiteral("2.0.6"));
+}
+
+// The caption mode of a disabled look.
+constexpr int kDrawnDisabled = 3;
+
+void ButtonInputTest::enabledFollowsTheWindowBothWays()
+{
+    ButtonStage stage(7);
+    quenlark::ui::cButton& b = stage.Button();
+    b.SetEnabled(false);
+    QVERIFY(!b.isEnabled());
+    QCOMPARE(b.Behaviour().LastCaptionMode(), kDrawnDisabled);
+
+    const int before = b.RedrawCount();
+    b.setEnabled(true);
+    QVERIFY(b.Enabled());
+    QCOMPARE(b.RedrawCount(), before + 1);
+    QVERIFY(b.Behaviour().LastCaptionMode() != kDrawnDisabled);
+    b.setEnabled(false);
+    QVERIFY(!b.Enabled());
+    QCOMPARE(b.RedrawCount(), before + 2);
+    QCOMPARE(b.Behaviour().LastCaptionMode(), kDrawnDisabled);
+    b.SetEnabled(true);
+    QVERIFY(b.isEnabled());
+
+    // A disabled window disables the button without changing its own state.
+    const int enabled = b.RedrawCount();
+    stage.Window().setEnabled(false);
+    QVERIFY(!b.isEnabled());
+    QVERIFY(b.Enabled());
+    stage.Window().setEnabled(true);
+    QVERIFY(b.isEnabled());
+    QCOMPARE(b.RedrawCount(), enabled);
+}
+
+void ButtonInputTest::fontFollowsTheWindowBothWays()
+{
+    ButtonStage stage(7);
+    quenlark::ui::cButton& b = stage.Button();
+    quenlark::ui::button::ButtonFont font;
+    font.name = "Serif";
+    font.size = 12;
+    font.SetBold(true);
+    b.SetFont(font);
+    QCOMPARE(b.font().family(), QStringLiteral("Serif"));
+    QCOMPARE(b.font().pointSizeF(), 12.0);
+    QVERIFY(b.font().bold());
+    b.SetFontItalic(true);
+    QVERIFY(b.font().italic());
+
+    const int before = b.RedrawCount();
+    QFont widgetFont(QStringLiteral("Monospace"));
+    widgetFont.setPointSizeF(10.5);
+    widgetFont.setUnderline(true);
+    b.setFont(widgetFont);
+    QCOMPARE(b.FontName(), QStringLiteral("Monospace"));
+    QCOMPARE(b.Font().size, 10.5);
+    QVERIFY(!b.FontBold());
+    QVERIFY(!b.FontItalic());
+    QVERIFY(b.FontUnderline());
+    QCOMPARE(b.RedrawCount(), before + 1);
+
+    // The window's font is not the button's.
+    stage.Window().setFont(QFont(QStringLiteral("Sans"), 20));
+    QCOMPARE(b.FontName(), QStringLiteral("Monospace"));
+    QCOMPARE(b.font().family(), QStringLiteral("Monospace"));
+    QCOMPARE(b.RedrawCount(), before + 1);
+}
+
+void ButtonInputTest::refreshFollowsTheWindowBothWays()
+{
+    ButtonStage stage(7);
+    quenlark::ui::cButton& b = stage.Button();
+    const int before = b.RedrawCount();
+    b.DisableRefresh();
+    QVERIFY(!b.updatesEnabled());
+    b.SetCaption(QStringLiteral("&One"));
+    QCOMPARE(b.RedrawCount(), before);
+    b.Refresh();
+    QVERIFY(b.updatesEnabled());
+    QCOMPARE(b.RedrawCount(), before + 1);
+
+    b.setUpdatesEnabled(false);
+    QVERIFY(!b.Behaviour().DrawingEnabled());
+    b.SetCaption(QStringLiteral("&Two"));
+    QCOMPARE(b.RedrawCount(), before + 1);
+    b.setUpdatesEnabled(true);
+    QVERIFY(b.Behaviour().DrawingEnabled());
+    // The redraw it missed comes with the window's next painting.
+    QTRY_COMPARE(b.RedrawCount(), before + 2);
+
+    // A window whose drawing is held holds the button's showing, not its drawing.
+    stage.Window().setUpdatesEnabled(false);
+    QVERIFY(b.Behaviour().DrawingEnabled());
+    b.SetCaption(QStringLiteral("&Three"));
+    QCOMPARE(b.RedrawCount(), before + 3);
+    stage.Window().setUpdatesEnabled(true);
 }
 
 QTEST_MAIN(ButtonInputTest)

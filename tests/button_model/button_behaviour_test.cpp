@@ -219,6 +219,37 @@ TEST(ButtonBehaviour, NothingIsDrawnWhileRefreshIsDisabledOrTheHeightIsZero)
     EXPECT_EQ(f.host.paints, 1);
 }
 
+TEST(ButtonBehaviour, RefreshIsTheWindowsRedrawSwitch)
+{
+    ButtonFixture f;
+    f.button.DisableRefresh();
+    EXPECT_FALSE(f.host.windowRedraw);
+    EXPECT_FALSE(f.button.DrawingEnabled());
+    f.button.Refresh();
+    EXPECT_TRUE(f.host.windowRedraw);
+    EXPECT_EQ(f.host.paints, 1);
+
+    // Turned off and on again by the window itself: the redraw it missed is
+    // made when the window next shows its image, once.
+    f.host.windowRedraw = false;
+    EXPECT_FALSE(f.button.DrawingEnabled());
+    f.button.FocusChanged(true);
+    f.button.Exposed();
+    EXPECT_EQ(f.host.paints, 1);
+    f.host.windowRedraw = true;
+    f.button.Exposed();
+    EXPECT_EQ(f.host.paints, 2);
+    f.button.Exposed();
+    EXPECT_EQ(f.host.paints, 2);
+
+    // Showing turns it on again, as it always turned drawing on.
+    f.button.Hidden();
+    f.button.DisableRefresh();
+    f.button.Shown();
+    EXPECT_TRUE(f.host.windowRedraw);
+    EXPECT_EQ(f.host.paints, 3);
+}
+
 TEST(ButtonBehaviour, HidingStopsDrawingAndShowingDrawsUpAgain)
 {
     ButtonFixture f;

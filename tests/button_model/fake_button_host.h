@@ -38,6 +38,7 @@ public:
     int backgroundCopies = 0;
     int focusMoves = 0; // +1 forward, -1 back, summed
     bool windowEnabled = true;
+    bool windowRedraw = true;
     std::string accessKey;
     WindowShape shape;
 
@@ -67,6 +68,8 @@ public:
     void RequestLeaveNotification() override { Log("track-leave"); }
     void MoveFocus(bool forward) override { focusMoves += forward ? 1 : -1; }
     void SetWindowEnabled(bool enabled) override { windowEnabled = enabled; }
+    void SetWindowRedraw(bool on) override { windowRedraw = on; }
+    bool WindowRedraw() const override { return windowRedraw; }
     void ApplyShape(const WindowShape& s) override { shape = s; }
     void TakeBackgroundCopy() override { ++backgroundCopies; }
     void AccessKeyChanged(const std::string& key) override { accessKey = key; }

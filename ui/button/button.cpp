@@ -6,6 +6,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 namespace quenlark::ui {
 
 using button::ButtonProperties;
@@ -214,9 +216,10 @@ void cButton::SetValue(bool value) { Set(&ButtonProperties::value, value, Button
 void cButton::DisableRefresh() { behaviour_.DisableRefresh(); }
 void cButton::Refresh() { behaviour_.Refresh(); }
 
-button::ButtonFont cButton::ContainerFont() const
+namespace {
+
+button::ButtonFont ButtonFontOf(const QFont& font)
 {
-    const QFont font = parentWidget() != nullptr ? parentWidget()->font() : QApplication::font();
     button::ButtonFont f;
     f.name = font.family().toStdString();
     f.SetSize(font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0);
@@ -225,6 +228,57 @@ button::ButtonFont cButton::ContainerFont() const
     f.underline = font.underline();
     f.strikethrough = font.strikeOut();
     return f;
+}
+
+} // namespace
+
+button::ButtonFont cButton::ContainerFont() const
+{
+    return ButtonFontOf(parentWidget() != nullptr ? parentWidget()->font() : QApplication::font());
+}
+
+void cButton::FontChanged()
+{
+    const button::ButtonFont& f = Props().font;
+    FontDescription description;
+    description.name = f.name;
+    description.size = f.size;
+    description.bold = f.bold;
+    description.italic = f.italic;
+    description.underline = f.underline;
+    description.strikethrough = f.strikethrough;
+    description.weight = f.weight;
+    description.charset = f.charset;
+    font_.CreateLogFont(description);
+    description.bold = true;
+    boldFont_.CreateLogFont(description);
+
+    QFont window(QString::fromStdString(f.name));
+    if (f.size > 0)
+        window.setPointSizeF(f.size);
+    // As the drawn font: one that says bold is at least bold.
+    const int weight = f.bold ? std::max(f.weight, platform::FW_BOLD) : f.weight;
+    window.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 1, 1000)));
+    window.setItalic(f.italic);
+    window.setUnderline(f.underline);
+    window.setStrikeOut(f.strikethrough);
+    settingWindowFont_ = true;
+    setFont(window);
+    settingWindowFont_ = false;
+    windowFont_ = ButtonFontOf(font());
+}
+
+void cButton::AdoptWindowFont()
+{
+    if (settingWindowFont_)
+        return;
+    button::ButtonFont seen = ButtonFontOf(font());
+    // A container's font reaches the button only where the button's own says
+    // nothing, which it never does for what the property holds.
+    if (seen == windowFont_)
+        return;
+    seen.charset = Props().font.charset;
+    SetFont(seen);
 }
 
 void cButton::LoadNamedPictures()

@@ -44,8 +44,11 @@ public:
     void SetButtonType(std::int32_t value);
     QString Caption() const { return QString::fromStdString(Props().caption); }
     void SetCaption(const QString& value);
+    // The window's own enabled state follows this, and this follows it: a
+    // container that is disabled leaves it as it is.
     bool Enabled() const { return Props().enabled; }
     void SetEnabled(bool value);
+    // The window's font (font(), setFont()) follows this, and this follows it.
     const button::ButtonFont& Font() const { return Props().font; }
     void SetFont(const button::ButtonFont& value);
     bool FontBold() const { return Props().font.bold; }
@@ -92,9 +95,11 @@ public:
     void SetValue(bool value);
     static QString Version() { return QString::fromLatin1(button::kButtonVersion); }
 
-    // Turns drawing off while a window sets several properties at once.
+    // Turns drawing off while a window sets several properties at once: the
+    // window's updates (updatesEnabled()) go off with it.
     void DisableRefresh();
-    // Turns it on again and redraws everything.
+    // Turns it on again and redraws everything. Turning the window's updates
+    // on again (setUpdatesEnabled(true)) does the same at its next painting.
     void Refresh();
 
     // What a click does, for the keyboard and for assistive tools: nothing
@@ -155,6 +160,7 @@ private:
     void LoadNamedPictures();
     void FitImage();
     button::ButtonFont ContainerFont() const;
+    void AdoptWindowFont();
     bool OverOwnShape(const QPoint& position) const;
 
     // iSuperClass: the mouse-leave notification.
@@ -179,6 +185,8 @@ private:
     void RequestLeaveNotification() override;
     void MoveFocus(bool forward) override;
     void SetWindowEnabled(bool enabled) override;
+    void SetWindowRedraw(bool on) override;
+    bool WindowRedraw() const override;
     void ApplyShape(const button::WindowShape& shape) override;
     void TakeBackgroundCopy() override;
     void AccessKeyChanged(const std::string& key) override;
@@ -193,6 +201,10 @@ private:
     bool leaveTracking_ = false;
     cLogFont font_;
     cLogFont boldFont_;
+    // The window's font as last set from the Font property, and whether it is
+    // being set, so that only a font set from outside changes the property.
+    button::ButtonFont windowFont_;
+    bool settingWindowFont_ = false;
     platform::Bitmap pictureNormal_;
     platform::Bitmap pictureOver_;
     platform::Bitmap mouseIcon_;

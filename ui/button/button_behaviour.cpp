@@ -2,14 +2,9 @@
 
 #include "ui/button/access_key.h"
 #include "ui/button/button_data.h"
+#include "core/trim.h"
 
 namespace quenlark::ui::button {
-
-namespace {
-
-bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
-
-} // namespace
 
 ButtonBehaviour::ButtonBehaviour(ButtonHost& host, ButtonEvents& events) : host_(host), events_(events) {}
 
@@ -42,7 +37,7 @@ void ButtonBehaviour::LayOut()
     in.picturePosition = props_.picturePosition;
     in.picture = pictureSize_;
     in.hasPicture = props_.pictureNormal.present || props_.pictureOver.present;
-    in.captionBlank = Blank(props_.caption);
+    in.captionBlank = Trim(props_.caption, kSpaces).empty();
     in.measure = [this](const Rect& bounds) { return host_.MeasureCaption(bounds); };
     layout_ = LayoutCaption(in);
 }
@@ -90,7 +85,7 @@ void ButtonBehaviour::React(const PropertyInfo& info)
             props_.font.SetBold(true);
             host_.FontChanged();
         }
-        if (props_.buttonType == 11 && drawingEnabled_)
+        if (props_.buttonType == 11 && DrawingEnabled())
             host_.TakeBackgroundCopy();
         // The raised colour depends on the type; without this a button
         // turned into type 3 would keep the previous type's colours.
@@ -163,6 +158,7 @@ void ButtonBehaviour::PropertiesRead()
 
 void ButtonBehaviour::Shown()
 {
+    host_.SetWindowRedraw(true);
     if (props_.buttonType == 11)
         host_.TakeBackgroundCopy();
     drawingEnabled_ = true;
@@ -188,9 +184,21 @@ void ButtonBehaviour::AmbientChanged()
     RedrawLast(true);
 }
 
-void ButtonBehaviour::DisableRefresh() { drawingEnabled_ = false; }
+void ButtonBehaviour::DisableRefresh() { host_.SetWindowRedraw(false); }
 
 void ButtonBehaviour::Refresh()
+{
+    host_.SetWindowRedraw(true);
+    RedrawAll();
+}
+
+void ButtonBehaviour::Exposed()
+{
+    if (redrawMissed_ && host_.WindowRedraw())
+        RedrawAll();
+}
+
+void ButtonBehaviour::RedrawAll()
 {
     if (props_.buttonType == 11)
         host_.TakeBackgroundCopy();
@@ -209,6 +217,11 @@ void ButtonBehaviour::Redraw(DrawState state, bool force)
     const Size client = host_.ClientSize();
     if (!drawingEnabled_ || client.height == 0 || !host_.Showing())
         return;
+    if (!host_.WindowRedraw()) {
+        redrawMissed_ = true;
+        return;
+    }
+    redrawMissed_ = false;
     lastState_ = state;
     lastCaption_ = props_.caption;
 

@@ -35,8 +35,12 @@ public:
     void Hidden();
     void Resized();
     void AmbientChanged();
+    // Turn the window's redraw off and on; on again, everything is redrawn.
     void DisableRefresh();
     void Refresh();
+    // The window is about to show its image: a redraw missed while its
+    // redraw was off, however it was turned on again, is made now.
+    void Exposed();
 
     // Input, in the window's terms.
     void MousePressed(std::int16_t button, std::int16_t shift, float x, float y);
@@ -64,7 +68,7 @@ public:
     bool HasFocus() const { return hasFocus_; }
     bool KeyboardFocus() const { return hasFocus_ && keyboardFocus_; }
     bool ShownAsDefault() const { return shownAsDefault_; }
-    bool DrawingEnabled() const { return drawingEnabled_; }
+    bool DrawingEnabled() const { return drawingEnabled_ && host_.WindowRedraw(); }
     DrawState LastDrawnState() const { return lastState_; }
     int LastCaptionMode() const { return lastCaptionMode_; }
     std::int16_t LastMouseButton() const { return lastMouseButton_; }
@@ -80,6 +84,7 @@ private:
     void LayOut();
     void DeriveAccessKey();
     void React(const PropertyInfo& info);
+    void RedrawAll();
 
     ButtonHost& host_;
     ButtonEvents& events_;
@@ -87,7 +92,8 @@ private:
     bool designMode_ = false;
     bool shownAsDefault_ = false;
 
-    bool drawingEnabled_ = true;
+    bool drawingEnabled_ = true; // off while hidden
+    bool redrawMissed_ = false;
     bool hovering_ = false;
     bool hasFocus_ = false;
     bool keyboardFocus_ = false;

@@ -39,6 +39,10 @@ public:
     virtual void RequestLeaveNotification() = 0;
     virtual void MoveFocus(bool forward) = 0;
     virtual void SetWindowEnabled(bool enabled) = 0;
+    // The window's own redraw switch: while it is off the window shows no new
+    // image. A container that holds back its own drawing does not turn it off.
+    virtual void SetWindowRedraw(bool on) = 0;
+    virtual bool WindowRedraw() const = 0;
     virtual void ApplyShape(const WindowShape& shape) = 0;
     virtual void TakeBackgroundCopy() = 0;
     virtual void AccessKeyChanged(const std::string& key) = 0;

@@ -34,6 +34,7 @@ bool cButton::event(QEvent* event)
 
 void cButton::paintEvent(QPaintEvent* /*event*/)
 {
+    behaviour_.Exposed();
     if (image_->Bitmap().isNull())
         return;
     const std::unique_ptr<platform::DeviceContext> window = platform::GetDC(this);
@@ -46,9 +47,19 @@ void cButton::hideEvent(QHideEvent* /*event*/) { behaviour_.Hidden(); }
 
 void cButton::changeEvent(QEvent* event)
 {
+    switch (event->type()) {
     // The container's colours, or the system's, changed.
-    if (event->type() == QEvent::PaletteChange)
-        behaviour_.AmbientChanged();
+    case QEvent::PaletteChange: behaviour_.AmbientChanged(); break;
+    case QEvent::EnabledChange: {
+        // The window's own switch, not one its container turned off.
+        const bool own = !testAttribute(Qt::WA_ForceDisabled);
+        if (own != Props().enabled)
+            SetEnabled(own);
+        break;
+    }
+    case QEvent::FontChange: AdoptWindowFont(); break;
+    default: break;
+    }
     QWidget::changeEvent(event);
 }
 

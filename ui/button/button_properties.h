@@ -20,7 +20,7 @@ struct PictureRef {
 
 constexpr ColorRef kSystemButtonFace = 0x8000000Fu;
 constexpr ColorRef kSystemButtonText = 0x80000012u;
-constexpr ColorRef kDefaultMaskColor = 12632256u; // (192,192,192)
+constexpr ColorRef kDefaultMaskColor = platform::Rgb(192, 192, 192);
 constexpr int kPointerDefault = 0;
 constexpr int kPointerArrow = 1;
 constexpr int kPointerCustom = 99;

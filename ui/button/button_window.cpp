@@ -125,6 +125,15 @@ void cButton::MoveFocus(bool forward) { focusNextPrevChild(forward); }
 
 void cButton::SetWindowEnabled(bool enabled) { platform::EnableWindow(this, enabled); }
 
+void cButton::SetWindowRedraw(bool on)
+{
+    if (WindowRedraw() != on)
+        platform::SetRedraw(this, on);
+}
+
+// The button's own switch; one its container turned off is not.
+bool cButton::WindowRedraw() const { return !testAttribute(Qt::WA_ForceUpdatesDisabled); }
+
 void cButton::ApplyShape(const button::WindowShape& shape)
 {
     const platform::Rect client{0, 0, width(), height()};
@@ -170,23 +179,6 @@ void cButton::AccessKeyChanged(const std::string& key)
 void cButton::ApplyPointer()
 {
     button::ApplyMousePointer(this, Props().mousePointer, Props().handPointer, mouseIcon_);
-}
-
-void cButton::FontChanged()
-{
-    const button::ButtonFont& f = Props().font;
-    FontDescription description;
-    description.name = f.name;
-    description.size = f.size;
-    description.bold = f.bold;
-    description.italic = f.italic;
-    description.underline = f.underline;
-    description.strikethrough = f.strikethrough;
-    description.weight = f.weight;
-    description.charset = f.charset;
-    font_.CreateLogFont(description);
-    description.bold = true;
-    boldFont_.CreateLogFont(description);
 }
 
 void cButton::After(platform::LResult& /*lReturn*/, platform::WindowHandle /*hWnd*/, platform::MessageId uMsg,

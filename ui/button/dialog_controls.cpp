@@ -8,8 +8,8 @@
 namespace quenlark::ui {
 
 namespace {
-constexpr OleColor kDialogGrey = 13160660; // RGB D4 D0 C8
-constexpr OleColor kBlack = 0;
+constexpr OleColor kDialogGrey = platform::Rgb(0xD4, 0xD0, 0xC8);
+using platform::kBlack;
 constexpr std::int32_t kRaisedType = 3;
 } // namespace
 
