@@ -13,6 +13,7 @@
 #include "platform/resources.h"
 #include "platform/system_colors.h"
 #include "ui/button/button.h"
+#include "ui/button/button_type.h"
 #include "ui/colors.h"
 #include "ui/container.h"
 #include "ui/figure_resources.h"
@@ -32,8 +33,6 @@ namespace {
 constexpr ui::OleColor kWhite = 16777215;
 constexpr ui::OleColor kBlack = 0;
 constexpr ui::OleColor kNavy = 8388608;
-constexpr std::int32_t kToolbarButtonType = 9;
-constexpr std::int32_t kThinBevelType = 7;
 constexpr std::int32_t kCustomColours = 2;
 constexpr std::int32_t kPictureAbove = 2;
 
@@ -53,7 +52,7 @@ QIcon ProgramIcon()
 ui::cButton* MakeTextPanelButton(QWidget* panel, std::string_view caption, std::string_view tag)
 {
     auto* control = new ui::cButton(panel);
-    control->SetButtonType(kThinBevelType);
+    control->SetButtonType(ui::button::kThinBevelType);
     control->SetColorScheme(kCustomColours);
     control->SetCheckBoxBehaviour(true);
     ui::button::ButtonFont font;
@@ -83,9 +82,7 @@ frmMain::frmMain(RunContext& context, FormFactory forms)
     CreateControls();
     NameMainWindowControls(*this);
     InstallMainWindowKeys(*this);
-    SetToolbarCommand(ToolbarCommand::Cast, [this] { CastLine(); });
-    SetToolbarCommand(ToolbarCommand::Reset, [this] { btnFree(); });
-    SetToolbarCommand(ToolbarCommand::Exit, [this] { close(); });
+    ConnectToolbar();
 }
 
 frmMain::~frmMain()
@@ -120,19 +117,20 @@ void frmMain::CreateToolbar()
     picTlb_->setAutoFillBackground(true);
     platform::SetWindowBackColor(picTlb_, 0xFFFFFF);
 
-    for (int i = 0; i < kToolbarButtonCount; ++i) {
+    for (const ToolbarCommand button : kToolbarCommands) {
         auto* control = new ui::cButton(picTlb_);
-        control->SetButtonType(kToolbarButtonType);
+        control->SetButtonType(ui::button::kToolbarType);
         control->SetColorScheme(kCustomColours);
         control->SetBackcolor(kWhite);
         control->SetBackOver(kWhite);
         control->SetForeColor(kBlack);
         control->SetShowFocusRect(false);
         control->SetPicturePosition(kPictureAbove);
-        SetTag(control, FromView(kToolbarTags[static_cast<std::size_t>(i)]));
-        connect(control, &ui::cButton::Click, this, [this, i] { ToolbarClick(i); });
-        cmdTlb_[static_cast<std::size_t>(i)] = control;
+        SetTag(control, FromView(kToolbarTags[ToolbarIndex(button)]));
+        cmdTlb_[ToolbarIndex(button)] = control;
     }
+    // What ApplyToolbar compares its first state with.
+    toolbar_.AllOn();
 }
 
 void frmMain::CreateTextPanel()

@@ -7,6 +7,7 @@
 #include "platform/system_colors.h"
 #include "platform/window_appearance.h"
 #include "ui/button/button.h"
+#include "ui/button/button_type.h"
 #include "ui/colors.h"
 #include "ui/picture_box.h"
 
@@ -17,7 +18,6 @@ namespace quenlark {
 
 namespace {
 
-constexpr std::int32_t kNoBorderUntilHovered = 8;
 constexpr std::int32_t kCustomColours = 2;
 constexpr ui::OleColor kPictureWhite = 16777215; // the line pictures' background
 
@@ -48,7 +48,7 @@ constexpr std::int32_t kHoverShift = -40;
 ui::cButton* MakeManualButton(QWidget* panel)
 {
     auto* button = new ui::cButton(panel);
-    button->SetButtonType(kNoBorderUntilHovered);
+    button->SetButtonType(ui::button::kHoverBevelType);
     button->SetColorScheme(kCustomColours);
     button->SetCaption(QString());
     return button;

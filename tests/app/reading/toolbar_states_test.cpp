@@ -56,6 +56,32 @@ TEST_F(ToolbarStates, EveryRowFollowsTheActionThatLeadsToIt)
     EXPECT_TRUE(main.txtQuestion()->text().isEmpty());
 }
 
+// Each toolbar redraw draws a whole picture again: the sixth Cast redraws
+// Cast, which goes off, and Save, which comes on, and no other button.
+TEST_F(ToolbarStates, TheSixthCastRedrawsOnlyTheButtonsThatChange)
+{
+    ReadingRig rig;
+    frmMain& main = rig.Load();
+    rig.CastLines({7, 8, 9, 6, 7});
+    const auto redrawCounts = [&main] {
+        std::array<int, kToolbarButtonCount> counts{};
+        for (const ToolbarCommand button : kToolbarCommands)
+            counts[ToolbarIndex(button)] = main.cmdTlb(button)->RedrawCount();
+        return counts;
+    };
+    const std::array<int, kToolbarButtonCount> before = redrawCounts();
+
+    rig.CastLines({8});
+
+    std::array<int, kToolbarButtonCount> redraws = redrawCounts();
+    for (std::size_t i = 0; i < redraws.size(); ++i)
+        redraws[i] -= before[i];
+    std::array<int, kToolbarButtonCount> expected{};
+    expected[ToolbarIndex(ToolbarCommand::Cast)] = 1;
+    expected[ToolbarIndex(ToolbarCommand::Save)] = 1;
+    EXPECT_EQ(redraws, expected);
+}
+
 // The first Cast after a reset starts at the bottom again, however far the
 // last reading had gone.
 TEST_F(ToolbarStates, ResetMidwayStartsTheNextCastAtLineOne)
