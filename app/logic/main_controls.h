@@ -10,8 +10,8 @@ namespace quenlark {
 enum class ToolbarCommand : int { Cast = 0, Reset, Reload, Save, Search, Browse, Options, Help, Exit };
 inline constexpr int kToolbarButtonCount = 9;
 inline constexpr std::array<ToolbarCommand, kToolbarButtonCount> kToolbarCommands{
-    ToolbarCommand::Cast,    ToolbarCommand::Reset, ToolbarCommand::Reload, ToolbarCommand::Save,
-    ToolbarCommand::Search,  ToolbarCommand::Browse, ToolbarCommand::Options, ToolbarCommand::Help,
+    ToolbarCommand::Cast,   ToolbarCommand::Reset,   ToolbarCommand::Reload, ToolbarCommand::Save,
+    ToolbarCommand::Search, ToolbarCommand::Browse,  ToolbarCommand::Options, ToolbarCommand::Help,
     ToolbarCommand::Exit,
 };
 

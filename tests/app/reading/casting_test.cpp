@@ -44,7 +44,7 @@ TEST_F(Casting, WithBlankOnLinesStayCoveredUntilTheSixth)
     EXPECT_TRUE(main.txtAnswer()->isVisible());
     EXPECT_FALSE(main.picZen()->isVisible());
     EXPECT_EQ(main.txtAnswer()->toPlainText(), SectionText(41, 1));
-    EXPECT_TRUE(main.cmdTlb(ToolbarCommand::Save)->Enabled()); // Save
+    EXPECT_TRUE(main.cmdTlb(ToolbarCommand::Save)->Enabled());
     EXPECT_FALSE(main.cmdTlb(ToolbarCommand::Cast)->Enabled());
 }
 
