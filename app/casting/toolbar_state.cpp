@@ -9,12 +9,18 @@ void Set(ToolbarState& state, std::array<bool, 7> firstSeven, bool question)
 {
     for (std::size_t i = 0; i < firstSeven.size(); ++i)
         state.enabled[i] = firstSeven[i];
-    state.enabled[ToolbarState::kHelp] = true;
-    state.enabled[ToolbarState::kExit] = true;
+    state.SetEnabled(ToolbarCommand::Help, true);
+    state.SetEnabled(ToolbarCommand::Exit, true);
     state.questionEnabled = question;
 }
 
 } // namespace
+
+void ToolbarState::AllOn()
+{
+    enabled.fill(true);
+    questionEnabled = true;
+}
 
 //                                         Cast   Reset  Reload Save   Search Browse Options
 void ToolbarState::Idle() { Set(*this, {true, false, true, false, true, true, true}, true); }
@@ -27,7 +33,7 @@ void ToolbarState::SearchOrBrowseOpened() { Set(*this, {false, true, false, fals
 
 void ToolbarState::HexagramShown()
 {
-    Set(*this, {false, true, false, enabled[kSave], false, false, false}, false);
+    Set(*this, {false, true, false, Enabled(ToolbarCommand::Save), false, false, false}, false);
 }
 
 } // namespace quenlark

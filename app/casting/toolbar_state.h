@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/logic/main_controls.h"
+
 #include <array>
 
 namespace quenlark {
@@ -8,13 +10,16 @@ namespace quenlark {
 // the program that changes them is one function here, so the table of states
 // the main window goes through is the sum of these steps.
 struct ToolbarState {
-    enum Button { kCast = 0, kReset, kReload, kSave, kSearch, kBrowse, kOptions, kHelp, kExit, kCount };
-
-    std::array<bool, kCount> enabled{};
+    std::array<bool, kToolbarButtonCount> enabled{}; // in toolbar order
     bool questionEnabled = false;
 
     bool operator==(const ToolbarState&) const = default;
 
+    bool Enabled(ToolbarCommand button) const { return enabled[ToolbarIndex(button)]; }
+    void SetEnabled(ToolbarCommand button, bool on) { enabled[ToolbarIndex(button)] = on; }
+
+    // Every control on, as they are made.
+    void AllOn();
     // Reset: everything but Reset and Save; the question box open.
     void Idle();
     // The first line cast by odds: Cast stays, only Reset joins it.
@@ -27,8 +32,8 @@ struct ToolbarState {
     // Save is left as it is.
     void HexagramShown();
     // A reading just completed may be saved, once.
-    void ReadingCompleted() { enabled[kSave] = true; }
-    void ReadingSaved() { enabled[kSave] = false; }
+    void ReadingCompleted() { SetEnabled(ToolbarCommand::Save, true); }
+    void ReadingSaved() { SetEnabled(ToolbarCommand::Save, false); }
 };
 
 } // namespace quenlark

@@ -12,6 +12,7 @@
 #include "platform/window_appearance.h"
 #include "platform/window_services.h"
 #include "ui/button/button.h"
+#include "ui/button/button_type.h"
 #include "ui/colors.h"
 #include "ui/container.h"
 #include "ui/window_look.h"
@@ -26,7 +27,6 @@ namespace quenlark {
 namespace {
 
 constexpr int kShowMs = 400;
-constexpr std::int32_t kThinBevelType = 7;
 constexpr std::int32_t kCustomColours = 2;
 constexpr std::int32_t kRaisedInnerEdge = 4;
 constexpr std::int32_t kHoverShift = -16;
@@ -93,7 +93,7 @@ void frmHelp::CreateControls()
         const HelpButton& design = kHelpButtons[static_cast<std::size_t>(i)];
         auto* button = new ui::cButton(conHelp_);
         button->DisableRefresh();
-        button->SetButtonType(kThinBevelType);
+        button->SetButtonType(ui::button::kThinBevelType);
         button->SetCheckBoxBehaviour(true);
         button->SetColorScheme(kCustomColours);
         button->SetShowFocusRect(false);

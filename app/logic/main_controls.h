@@ -1,13 +1,22 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace quenlark {
 
-// The toolbar buttons by index.
+// The toolbar's buttons from left to right, each named by the command it gives.
 enum class ToolbarCommand : int { Cast = 0, Reset, Reload, Save, Search, Browse, Options, Help, Exit };
 inline constexpr int kToolbarButtonCount = 9;
+inline constexpr std::array<ToolbarCommand, kToolbarButtonCount> kToolbarCommands{
+    ToolbarCommand::Cast,   ToolbarCommand::Reset,   ToolbarCommand::Reload, ToolbarCommand::Save,
+    ToolbarCommand::Search, ToolbarCommand::Browse,  ToolbarCommand::Options, ToolbarCommand::Help,
+    ToolbarCommand::Exit,
+};
+
+// The button's place in the toolbar, and in every table kept in toolbar order.
+constexpr std::size_t ToolbarIndex(ToolbarCommand command) { return static_cast<std::size_t>(command); }
 
 // Each toolbar button's tag, shown as its tip in the caption.
 inline constexpr std::array<std::string_view, kToolbarButtonCount> kToolbarTags{

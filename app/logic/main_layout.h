@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/logic/main_controls.h"
 #include "platform/geometry.h"
 
 #include <array>
@@ -27,7 +28,7 @@ platform::Rect ToPixelRect(const TwipRect& twips);
 // the panel.
 struct MainLayout {
     TwipRect toolbar;                 // picTlb
-    std::array<TwipRect, 9> toolbarButtons; // cmdTlb, inside the strip
+    std::array<TwipRect, kToolbarButtonCount> toolbarButtons; // cmdTlb, inside the strip
     TwipRect question;                // txtQuestion
     TwipRect figure;                  // picHex
     TwipRect textPanel;               // conText

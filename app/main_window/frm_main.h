@@ -21,7 +21,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -89,9 +88,6 @@ public:
     // and no question, while their window shows nothing yet.
     void DisableForFinder();
 
-    // What a toolbar button does; a command without one does nothing.
-    void SetToolbarCommand(ToolbarCommand command, std::function<void()> action);
-
     // The answer box covers the line buttons at full height and leaves them
     // free at the short one.
     void SetAnswerFullHeight(bool full);
@@ -105,10 +101,12 @@ public:
     RunContext& Context() const { return context_; }
     Reading& CurrentReading() { return reading_; }
     const ToolbarState& Toolbar() const { return toolbar_; }
+    // Sets the toolbar and the question box to `state`, touching only the
+    // controls whose state differs from the one applied last.
     void ApplyToolbar(const ToolbarState& state);
 
     // The controls, for the parts of the program that fill them.
-    ui::cButton* cmdTlb(int index) const { return cmdTlb_.at(static_cast<std::size_t>(index)); }
+    ui::cButton* cmdTlb(ToolbarCommand button) const { return cmdTlb_.at(ToolbarIndex(button)); }
     ui::cButton* cmdText(int index) const { return conText_->cmdText(index); }
     ui::cButton* cmdHex(int index) const { return conText_->cmdHex(index); }
     ui::cButton* cmdLines(int index) const { return conText_->cmdLines(index); }
@@ -134,8 +132,8 @@ public:
     const ReadingOnDisplay& OnDisplay() const { return onDisplay_; }
     ReadingActions* Actions() const { return readingActions_.get(); }
 
-    // The comment dialog and the saved-readings window, with the Save and
-    // Reload commands that open them; nothing for the other roles.
+    // The comment dialog and the saved-readings window, which Save and Reload
+    // open; nothing for the other roles.
     static std::unique_ptr<SecondaryForm> MakeSavedReadingsForm(FormRole role, frmMain& main);
     // The browse window, opened by the Browse command; nothing for other roles.
     static std::unique_ptr<SecondaryForm> MakeLookForm(FormRole role, frmMain& main);
@@ -176,7 +174,6 @@ private:
     void SetAnswerColor();
     void LoadSecondaryForms();
     SecondaryForm* LoadedForm(FormRole role) const;
-    void ConnectFormCommand(FormRole role, SecondaryForm& form);
     void FixWindowSize();
     void SetMargins();
 
@@ -184,7 +181,8 @@ private:
     // A hexagram with its six lines is now on display.
     void NoteOnDisplay(bool browsing);
 
-    void ToolbarClick(int index);
+    void ConnectToolbar();
+    void OpenForm(FormRole role);
     void SaveReading();
     void OfferToCopyUnsavedReading(const SavedReading& reading);
     void ReloadReading();
@@ -216,7 +214,6 @@ private:
     Reading reading_;
     AnswerFont answerFont_;
     ToolbarState toolbar_;
-    std::array<std::function<void()>, kToolbarButtonCount> toolbarCommands_;
 
     QFrame* picTlb_ = nullptr;
     std::array<ui::cButton*, kToolbarButtonCount> cmdTlb_{};

@@ -10,8 +10,10 @@
 #include "app/main_window/main_window_shortcuts.h"
 #include "app/main_window/question_validator.h"
 #include "app/splash/frm_splash.h"
+#include "platform/color_ref.h"
 #include "platform/resources.h"
 #include "ui/button/button.h"
+#include "ui/button/button_type.h"
 #include "ui/colors.h"
 #include "ui/figure_resources.h"
 #include "ui/picture_box.h"
@@ -24,9 +26,8 @@ namespace quenlark {
 
 namespace {
 
-constexpr ui::OleColor kWhite = 16777215;
-constexpr ui::OleColor kBlack = 0;
-constexpr std::int32_t kToolbarButtonType = 9;
+using platform::kBlack;
+using platform::kWhite;
 constexpr std::int32_t kCustomColours = 2;
 constexpr std::int32_t kPictureAbove = 2;
 
@@ -57,9 +58,7 @@ frmMain::frmMain(RunContext& context, FormFactory forms)
     CreateControls();
     NameMainWindowControls(*this);
     InstallMainWindowKeys(*this);
-    SetToolbarCommand(ToolbarCommand::Cast, [this] { CastLine(); });
-    SetToolbarCommand(ToolbarCommand::Reset, [this] { btnFree(); });
-    SetToolbarCommand(ToolbarCommand::Exit, [this] { close(); });
+    ConnectToolbar();
 }
 
 frmMain::~frmMain()
@@ -87,21 +86,22 @@ void frmMain::CreateToolbar()
     picTlb_ = new QFrame(this);
     picTlb_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     picTlb_->setAutoFillBackground(true);
-    platform::SetWindowBackColor(picTlb_, 0xFFFFFF);
+    platform::SetWindowBackColor(picTlb_, kWhite);
 
-    for (int i = 0; i < kToolbarButtonCount; ++i) {
+    for (const ToolbarCommand button : kToolbarCommands) {
         auto* control = new ui::cButton(picTlb_);
-        control->SetButtonType(kToolbarButtonType);
+        control->SetButtonType(ui::button::kToolbarType);
         control->SetColorScheme(kCustomColours);
         control->SetBackcolor(kWhite);
         control->SetBackOver(kWhite);
         control->SetForeColor(kBlack);
         control->SetShowFocusRect(false);
         control->SetPicturePosition(kPictureAbove);
-        SetTag(control, FromView(kToolbarTags[static_cast<std::size_t>(i)]));
-        connect(control, &ui::cButton::Click, this, [this, i] { ToolbarClick(i); });
-        cmdTlb_[static_cast<std::size_t>(i)] = control;
+        SetTag(control, FromView(kToolbarTags[ToolbarIndex(button)]));
+        cmdTlb_[ToolbarIndex(button)] = control;
     }
+    // What ApplyToolbar compares its first state with.
+    toolbar_.AllOn();
 }
 
 void frmMain::CreateTextPanel()

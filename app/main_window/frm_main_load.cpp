@@ -67,7 +67,7 @@ void frmMain::Load()
 
     loaded_ = true;
     // The hidden windows are made once the first frame is out; input that
-    // comes sooner and needs one makes them at once (Form, ToolbarClick).
+    // comes sooner and needs one makes them at once (Form).
     QTimer::singleShot(0, this, &frmMain::LoadSecondaryForms);
     // A close asked for while the window was still being built is honoured now.
     if (closeAskedWhileLoading_)
@@ -120,28 +120,7 @@ void frmMain::LoadSecondaryForms()
         auto form = formFactory_(role, *this);
         if (!form)
             continue;
-        SecondaryForm* loaded = form.get();
         forms_.emplace_back(role, std::move(form));
-        ConnectFormCommand(role, *loaded);
-    }
-}
-
-void frmMain::ConnectFormCommand(FormRole role, SecondaryForm& form)
-{
-    // Search and Browse leave nothing to start underneath their window.
-    const auto openFinder = [this, &form] {
-        DisableForFinder();
-        form.ShowMe();
-    };
-    const auto open = [&form] { form.ShowMe(); };
-    switch (role) {
-    case FormRole::Find: SetToolbarCommand(ToolbarCommand::Search, openFinder); break;
-    case FormRole::Look: SetToolbarCommand(ToolbarCommand::Browse, openFinder); break;
-    case FormRole::Options: SetToolbarCommand(ToolbarCommand::Options, open); break;
-    case FormRole::Help: SetToolbarCommand(ToolbarCommand::Help, open); break;
-    case FormRole::Comment: // opened by the save routine
-    case FormRole::Load:    // opened by the reload routine
-        break;
     }
 }
 

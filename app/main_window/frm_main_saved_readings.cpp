@@ -87,15 +87,12 @@ std::optional<int> NumberCell(const std::string& cell)
 std::unique_ptr<SecondaryForm> frmMain::MakeSavedReadingsForm(FormRole role, frmMain& main)
 {
     switch (role) {
-    case FormRole::Comment:
-        main.SetToolbarCommand(ToolbarCommand::Save, [&main] { main.SaveReading(); });
-        return std::make_unique<CommentForm>(main);
+    case FormRole::Comment: return std::make_unique<CommentForm>(main);
     case FormRole::Load: {
         // Comments are edited through the comment dialog, loaded just before.
         auto* comment = dynamic_cast<CommentForm*>(main.Form(FormRole::Comment));
         if (comment == nullptr)
             return nullptr;
-        main.SetToolbarCommand(ToolbarCommand::Reload, [&main] { main.ReloadReading(); });
         return std::make_unique<LoadForm>(main, comment->Dialog());
     }
     default:

@@ -1,4 +1,4 @@
-// The toolbar: its pictures, its commands by button index and its enabling.
+// The toolbar: its pictures, what each button does and its enabling.
 #include "app/main_window/frm_main.h"
 
 #include "ui/button/button.h"
@@ -13,24 +13,44 @@ void frmMain::SetToolbarPictures()
         cmdTlb_[i]->SetPictureNormal(QStringLiteral("TLB_%1").arg(i));
 }
 
-void frmMain::SetToolbarCommand(ToolbarCommand command, std::function<void()> action)
+void frmMain::ConnectToolbar()
 {
-    toolbarCommands_.at(static_cast<std::size_t>(command)) = std::move(action);
+    const auto onClick = [this](ToolbarCommand button, auto command) {
+        connect(cmdTlb(button), &ui::cButton::Click, this, command);
+    };
+    onClick(ToolbarCommand::Cast, &frmMain::CastLine);
+    onClick(ToolbarCommand::Reset, &frmMain::btnFree);
+    onClick(ToolbarCommand::Reload, &frmMain::ReloadReading);
+    onClick(ToolbarCommand::Save, &frmMain::SaveReading);
+    onClick(ToolbarCommand::Search, [this] { OpenForm(FormRole::Find); });
+    onClick(ToolbarCommand::Browse, [this] { OpenForm(FormRole::Look); });
+    onClick(ToolbarCommand::Options, [this] { OpenForm(FormRole::Options); });
+    onClick(ToolbarCommand::Help, [this] { OpenForm(FormRole::Help); });
+    onClick(ToolbarCommand::Exit, &QWidget::close);
 }
 
-void frmMain::ToolbarClick(int index)
+void frmMain::OpenForm(FormRole role)
 {
-    // Most commands open a window that may not be made yet.
-    LoadSecondaryForms();
-    // A copy: the command may replace itself while it runs.
-    const std::function<void()> command = toolbarCommands_.at(static_cast<std::size_t>(index));
-    if (command)
-        command();
+    // Without its window (none was made for the role) the button does nothing.
+    SecondaryForm* form = Form(role);
+    if (form == nullptr)
+        return;
+    // Search and Browse leave nothing to start underneath their window.
+    if (role == FormRole::Find || role == FormRole::Look)
+        DisableForFinder();
+    form->ShowMe();
 }
 
 void frmMain::ApplyToolbar(const ToolbarState& state)
 {
+    // Each button change redraws the button, so only the buttons that differ
+    // from the state applied last are touched. The question box is set
+    // either way: it is also turned off on its own while browsing.
+    const ToolbarState before = toolbar_;
     toolbar_ = state;
+    const auto turns = [&](ToolbarCommand button, bool on) {
+        return state.Enabled(button) == on && before.Enabled(button) != on;
+    };
     // What comes on goes first, so that a focused control about to go off
     // hands the focus in one step to where it belongs (the question when it
     // is on, else the next control in the tab order that stays on) rather
@@ -38,16 +58,16 @@ void frmMain::ApplyToolbar(const ToolbarState& state)
     // would announce.
     if (state.questionEnabled)
         txtQuestion_->setEnabled(true);
-    for (std::size_t i = 0; i < cmdTlb_.size(); ++i) {
-        if (state.enabled[i])
-            cmdTlb_[i]->SetEnabled(true);
+    for (const ToolbarCommand button : kToolbarCommands) {
+        if (turns(button, true))
+            cmdTlb(button)->SetEnabled(true);
     }
     const auto goesOff = [&](const QWidget* control) {
         if (control == txtQuestion_)
             return !state.questionEnabled;
-        for (std::size_t i = 0; i < cmdTlb_.size(); ++i) {
-            if (control == cmdTlb_[i])
-                return !state.enabled[i];
+        for (const ToolbarCommand button : kToolbarCommands) {
+            if (control == cmdTlb(button))
+                return !state.Enabled(button);
         }
         return false;
     };
@@ -65,9 +85,9 @@ void frmMain::ApplyToolbar(const ToolbarState& state)
     }
     if (!state.questionEnabled)
         txtQuestion_->setEnabled(false);
-    for (std::size_t i = 0; i < cmdTlb_.size(); ++i) {
-        if (!state.enabled[i])
-            cmdTlb_[i]->SetEnabled(false);
+    for (const ToolbarCommand button : kToolbarCommands) {
+        if (turns(button, false))
+            cmdTlb(button)->SetEnabled(false);
     }
 }
 

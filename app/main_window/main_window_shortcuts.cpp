@@ -18,16 +18,14 @@ namespace quenlark {
 
 namespace {
 
-ui::cButton* ButtonOf(frmMain& main, ToolbarCommand command) { return main.cmdTlb(static_cast<int>(command)); }
-
 // The layout read left to right and top to bottom: the toolbar, the question,
 // the manual panel over the figure, the text panel's top row, the text, then
 // the line buttons under it.
 void SetTabOrder(frmMain& main)
 {
     std::vector<QWidget*> order;
-    for (int i = 0; i < kToolbarButtonCount; ++i)
-        order.push_back(main.cmdTlb(i));
+    for (const ToolbarCommand button : kToolbarCommands)
+        order.push_back(main.cmdTlb(button));
     order.push_back(main.txtQuestion());
     for (int value = 9; value >= 6; --value)
         order.push_back(main.cmdMan(value));
@@ -65,7 +63,7 @@ private:
         if (QApplication::focusWidget() != &main_)
             return;
         for (QWidget* control : {static_cast<QWidget*>(main_.txtQuestion()), static_cast<QWidget*>(main_.txtAnswer()),
-                                 static_cast<QWidget*>(ButtonOf(main_, ToolbarCommand::Cast))}) {
+                                 static_cast<QWidget*>(main_.cmdTlb(ToolbarCommand::Cast))}) {
             if (Reachable(control)) {
                 control->setFocus(Qt::OtherFocusReason);
                 return;
@@ -103,14 +101,14 @@ const std::vector<ToolbarShortcut>& ToolbarShortcuts()
 void InstallMainWindowKeys(frmMain& main)
 {
     for (const ToolbarShortcut& shortcut : ToolbarShortcuts()) {
-        ui::cButton* button = ButtonOf(main, shortcut.command);
+        ui::cButton* button = main.cmdTlb(shortcut.command);
         auto* key = new QShortcut(shortcut.keys, &main);
         // Through the button, so a disabled one does nothing.
         QObject::connect(key, &QShortcut::activated, button, [button] { button->Press(); });
         ui::SetAccessibleShortcut(*button, shortcut.keys);
     }
     // The number pad's Enter with Ctrl casts as well.
-    ui::cButton* cast = ButtonOf(main, ToolbarCommand::Cast);
+    ui::cButton* cast = main.cmdTlb(ToolbarCommand::Cast);
     auto* padCast = new QShortcut(QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Enter), &main);
     QObject::connect(padCast, &QShortcut::activated, cast, [cast] { cast->Press(); });
     QObject::connect(main.txtQuestion(), &QLineEdit::returnPressed, cast, [cast] { cast->Press(); });

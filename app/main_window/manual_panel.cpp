@@ -2,9 +2,11 @@
 
 #include "app/casting/manual_tips.h"
 #include "core/reading.h"
+#include "platform/color_ref.h"
 #include "platform/system_colors.h"
 #include "platform/window_appearance.h"
 #include "ui/button/button.h"
+#include "ui/button/button_type.h"
 #include "ui/picture_box.h"
 
 #include <QLabel>
@@ -13,9 +15,8 @@ namespace quenlark {
 
 namespace {
 
-constexpr std::int32_t kNoBorderUntilHovered = 8;
 constexpr std::int32_t kCustomColours = 2;
-constexpr ui::OleColor kPictureWhite = 16777215; // the line pictures' background
+constexpr ui::OleColor kPictureWhite = platform::kWhite; // the line pictures' background
 
 // The panel's own layout, in pixels: the title, then the four line buttons
 // from nine at the top to six at the bottom, each with its digit to the
@@ -44,7 +45,7 @@ constexpr std::int32_t kHoverShift = -40;
 ui::cButton* MakeManualButton(QWidget* panel)
 {
     auto* button = new ui::cButton(panel);
-    button->SetButtonType(kNoBorderUntilHovered);
+    button->SetButtonType(ui::button::kHoverBevelType);
     button->SetColorScheme(kCustomColours);
     button->SetCaption(QString());
     return button;

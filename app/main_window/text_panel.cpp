@@ -5,9 +5,11 @@
 #include "app/main_window/control_tag.h"
 #include "app/main_window/place_in_twips.h"
 #include "platform/resources.h"
+#include "platform/color_ref.h"
 #include "platform/system_colors.h"
 #include "text/hex_text.h"
 #include "ui/button/button.h"
+#include "ui/button/button_type.h"
 #include "ui/colors.h"
 
 #include <QLabel>
@@ -20,9 +22,8 @@ namespace quenlark {
 
 namespace {
 
-constexpr ui::OleColor kBlack = 0;
-constexpr ui::OleColor kNavy = 8388608;
-constexpr std::int32_t kThinBevelType = 7;
+using platform::kBlack;
+constexpr ui::OleColor kNavy = platform::Rgb(0, 0, 0x80);
 constexpr std::int32_t kCustomColours = 2;
 constexpr std::int32_t kHoverShift = -16;
 
@@ -32,7 +33,7 @@ QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), 
 ui::cButton* MakeTextPanelButton(QWidget* panel, std::string_view caption, std::string_view tag)
 {
     auto* control = new ui::cButton(panel);
-    control->SetButtonType(kThinBevelType);
+    control->SetButtonType(ui::button::kThinBevelType);
     control->SetColorScheme(kCustomColours);
     control->SetCheckBoxBehaviour(true);
     ui::button::ButtonFont font;

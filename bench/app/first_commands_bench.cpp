@@ -32,6 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using quenlark::FormRole;
+using quenlark::ToolbarCommand;
 
 class NoCounter final : public quenlark::LineCounter {
 public:
@@ -70,9 +71,9 @@ fs::path Folder()
     return pattern;
 }
 
-// Clicks toolbar button `index` and returns the seconds until the window of
+// Clicks `button` and returns the seconds until the window of
 // `role` answers from its own event loop; it is closed then.
-double Respond(quenlark::frmMain& main, int index, FormRole role)
+double Respond(quenlark::frmMain& main, ToolbarCommand button, FormRole role)
 {
     double seconds = -1;
     const auto start = Clock::now();
@@ -81,11 +82,11 @@ double Respond(quenlark::frmMain& main, int index, FormRole role)
         if (quenlark::SecondaryForm* form = main.Form(role))
             form->Window()->close();
     });
-    emit main.cmdTlb(index)->Click();
+    emit main.cmdTlb(button)->Click();
     return seconds;
 }
 
-void FirstCommand(benchmark::State& state, int index, FormRole role, bool settled)
+void FirstCommand(benchmark::State& state, ToolbarCommand button, FormRole role, bool settled)
 {
     const fs::path folder = Folder();
     {
@@ -100,7 +101,7 @@ void FirstCommand(benchmark::State& state, int index, FormRole role, bool settle
         if (settled)
             QApplication::processEvents();
         state.ResumeTiming();
-        const double seconds = Respond(*program->main, index, role);
+        const double seconds = Respond(*program->main, button, role);
         if (seconds < 0) {
             state.SkipWithError("the window did not answer");
             break;
@@ -115,10 +116,25 @@ void FirstCommand(benchmark::State& state, int index, FormRole role, bool settle
     fs::remove_all(folder);
 }
 
-void BM_FirstSaveAtOnce(benchmark::State& state) { FirstCommand(state, 3, FormRole::Comment, false); }
-void BM_FirstSaveSettled(benchmark::State& state) { FirstCommand(state, 3, FormRole::Comment, true); }
-void BM_FirstReloadAtOnce(benchmark::State& state) { FirstCommand(state, 2, FormRole::Load, false); }
-void BM_FirstReloadSettled(benchmark::State& state) { FirstCommand(state, 2, FormRole::Load, true); }
+void BM_FirstSaveAtOnce(benchmark::State& state)
+{
+    FirstCommand(state, ToolbarCommand::Save, FormRole::Comment, false);
+}
+
+void BM_FirstSaveSettled(benchmark::State& state)
+{
+    FirstCommand(state, ToolbarCommand::Save, FormRole::Comment, true);
+}
+
+void BM_FirstReloadAtOnce(benchmark::State& state)
+{
+    FirstCommand(state, ToolbarCommand::Reload, FormRole::Load, false);
+}
+
+void BM_FirstReloadSettled(benchmark::State& state)
+{
+    FirstCommand(state, ToolbarCommand::Reload, FormRole::Load, true);
+}
 
 } // namespace
 

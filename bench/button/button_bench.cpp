@@ -3,6 +3,7 @@
 // it at all (the "redraws" counter stays 0).
 
 #include "ui/button/button.h"
+#include "ui/button/button_type.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -32,7 +33,7 @@ struct Toolbar {
     {
         window.resize(200, 100);
         button->setGeometry(10, 10, 53, 54);
-        button->SetButtonType(9);
+        button->SetButtonType(ui::button::kToolbarType);
         button->SetColorScheme(2);
         button->SetBackcolor(0xFFFFFF);
         button->SetBackOver(0xFFFFFF);

@@ -40,7 +40,7 @@ void BM_ShowMatch(benchmark::State& state)
         return role == FormRole::Find ? MakeSearchForm(main) : nullptr;
     });
     auto& find = *qobject_cast<frmFind*>(loaded.window.Form(FormRole::Find)->Window());
-    emit loaded.window.cmdTlb(4)->Click();
+    emit loaded.window.cmdTlb(ToolbarCommand::Search)->Click();
     for (QCheckBox* box : {find.chkHex(), find.chkJudgment(), find.chkImage()})
         box->setChecked(false);
     find.chkCase()->setChecked(true);

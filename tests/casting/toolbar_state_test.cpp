@@ -5,7 +5,7 @@
 namespace quenlark {
 namespace {
 
-using Row = std::array<bool, ToolbarState::kCount>;
+using Row = std::array<bool, kToolbarButtonCount>;
 constexpr bool on = true;
 constexpr bool off = false;
 

@@ -60,7 +60,7 @@ protected:
     // it has searched everything.
     std::vector<Shown> WindowMatches(const QString& what, bool matchCase, const SectionKinds& kinds, std::size_t count)
     {
-        emit main->cmdTlb(4)->Click();
+        emit main->cmdTlb(ToolbarCommand::Search)->Click();
         find->chkHex()->setChecked(kinds.hexagram);
         find->chkJudgment()->setChecked(kinds.judgment);
         find->chkImage()->setChecked(kinds.image);

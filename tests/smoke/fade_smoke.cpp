@@ -103,7 +103,7 @@ void ClickToolbarButton(Display* display, Window main, quenlark::ToolbarCommand 
     const quenlark::MainLayout layout = quenlark::ComputeMainLayout(0);
     const quenlark::platform::Rect strip = quenlark::ToPixelRect(layout.toolbar);
     const quenlark::platform::Rect button
-        = quenlark::ToPixelRect(layout.toolbarButtons.at(static_cast<std::size_t>(command)));
+        = quenlark::ToPixelRect(layout.toolbarButtons.at(quenlark::ToolbarIndex(command)));
     int x = 0;
     int y = 0;
     Window child = 0;

@@ -2,6 +2,7 @@
 
 #include "tools/button_gallery/button_poses.h"
 #include "tools/button_gallery/sample_pictures.h"
+#include "ui/button/button_type.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -135,7 +136,7 @@ QImage DrawButtonGallery()
     for (int p = 0; p < poses; ++p) {
         const QPoint at(kLabelWidth + p * kToolbarCellWidth, toolbarTop + kHeaderHeight + 10);
         stage.Shoot(painter, at, QSize(53, 54), kPoses[p], [&](ui::cButton& b) {
-            b.SetButtonType(9);
+            b.SetButtonType(ui::button::kToolbarType);
             b.SetColorScheme(2);
             b.SetBackcolor(0xFFFFFF);
             b.SetBackOver(0xFFFFFF);

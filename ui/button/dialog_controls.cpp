@@ -2,6 +2,7 @@
 
 #include "platform/geometry.h"
 #include "ui/button/button.h"
+#include "ui/button/button_type.h"
 
 #include <algorithm>
 
@@ -10,14 +11,13 @@ namespace quenlark::ui {
 namespace {
 constexpr OleColor kDialogGrey = platform::Rgb(0xD4, 0xD0, 0xC8);
 using platform::kBlack;
-constexpr std::int32_t kRaisedType = 3;
 } // namespace
 
 cButton* MakeDialogButton(QWidget* parent, const QString& caption)
 {
     auto* button = new cButton(parent);
     button->DisableRefresh();
-    button->SetButtonType(kRaisedType);
+    button->SetButtonType(button::kGradientType);
     button->SetBackcolor(kDialogGrey);
     button->SetBackOver(kDialogGrey);
     button->SetForeColor(kBlack);

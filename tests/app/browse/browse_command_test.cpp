@@ -35,13 +35,13 @@ protected:
     }
 
     frmLook& Look() const { return *qobject_cast<frmLook*>(main->Form(FormRole::Look)->Window()); }
-    void Press(ToolbarCommand command) { emit main->cmdTlb(static_cast<int>(command))->Click(); }
+    void Press(ToolbarCommand command) { emit main->cmdTlb(command)->Click(); }
 
     Row Toolbar() const
     {
         Row row{};
-        for (int i = 0; i < 9; ++i)
-            row[static_cast<std::size_t>(i)] = main->cmdTlb(i)->Enabled();
+        for (const ToolbarCommand button : kToolbarCommands)
+            row[ToolbarIndex(button)] = main->cmdTlb(button)->Enabled();
         row[9] = main->txtQuestion()->isEnabled();
         return row;
     }

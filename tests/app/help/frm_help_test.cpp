@@ -7,6 +7,7 @@
 #include "platform/window_services.h"
 #include "text/cp1252.h"
 #include "ui/button/button.h"
+#include "ui/button/button_type.h"
 #include "ui/container.h"
 
 #include <QCoreApplication>
@@ -287,7 +288,7 @@ TEST_F(HelpWindow, ButtonsAreThinBevelledTogglesInTheButtonColours)
 {
     for (int i = 0; i < kHelpButtonCount; ++i) {
         const ui::cButton* button = help.cmdHelp(i);
-        EXPECT_EQ(button->ButtonType(), 7);
+        EXPECT_EQ(button->ButtonType(), ui::button::kThinBevelType);
         EXPECT_TRUE(button->CheckBoxBehaviour());
         EXPECT_EQ(button->ColorScheme(), 2);
         EXPECT_EQ(button->Backcolor(), ui::SystemColor(15));

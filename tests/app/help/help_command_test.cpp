@@ -37,7 +37,7 @@ TEST_F(HelpCommand, TheHelpButtonOpensTheHelpWindowLoadedHiddenWithTheMainWindow
     EXPECT_FALSE(help.isVisible());
     EXPECT_TRUE(help.txtHelp()->document()->isEmpty());
 
-    emit main.cmdTlb(static_cast<int>(ToolbarCommand::Help))->Click();
+    emit main.cmdTlb(ToolbarCommand::Help)->Click();
     EXPECT_TRUE(help.isVisible());
     EXPECT_EQ(help.windowTitle(), main.windowTitle());
     EXPECT_TRUE(help.cmdHelp(kWelcomePage)->Value());

@@ -66,13 +66,13 @@ TEST_F(AccessibilityTree, ToolbarButtonsAreNamedPushButtonsWithTheirStates)
 {
     // The idle row: everything but Reset and Save.
     const std::array<bool, kToolbarButtonCount> enabled{true, false, true, false, true, true, true, true, true};
-    for (int i = 0; i < kToolbarButtonCount; ++i) {
-        const QString name = FromView(kToolbarTags[static_cast<std::size_t>(i)]);
+    for (const ToolbarCommand button : kToolbarCommands) {
+        const QString name = FromView(kToolbarTags[ToolbarIndex(button)]);
         QAccessibleInterface* node = Find(name);
         ASSERT_NE(node, nullptr);
-        EXPECT_EQ(node->object(), rig.window->cmdTlb(i)) << name.toStdString();
+        EXPECT_EQ(node->object(), rig.window->cmdTlb(button)) << name.toStdString();
         EXPECT_EQ(node->role(), QAccessible::Button) << name.toStdString();
-        EXPECT_EQ(!node->state().disabled, enabled[static_cast<std::size_t>(i)]) << name.toStdString();
+        EXPECT_EQ(!node->state().disabled, enabled[ToolbarIndex(button)]) << name.toStdString();
         // The description names the tag and the key that presses it.
         EXPECT_TRUE(node->text(QAccessible::Description).startsWith(name + QStringLiteral(" (")))
             << node->text(QAccessible::Description).toStdString();
@@ -109,7 +109,7 @@ TEST_F(AccessibilityTree, PressActionOfCastCastsAndTheFigureSaysSo)
     EXPECT_EQ(figure->text(QAccessible::Name), QStringLiteral("1 line cast: 9"));
 
     // Disabled, the action does nothing.
-    rig.window->cmdTlb(0)->SetEnabled(false);
+    rig.window->cmdTlb(ToolbarCommand::Cast)->SetEnabled(false);
     cast->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(rig.window->CurrentReading().nextLine(), 2);
 }

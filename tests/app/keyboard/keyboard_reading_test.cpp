@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -79,20 +80,22 @@ TEST_F(MainWindowKeys, EachToolbarKeyPressesItsButtonOnlyWhileEnabled)
 {
     for (const ToolbarShortcut& shortcut : ToolbarShortcuts()) {
         SCOPED_TRACE(shortcut.keys.toString().toStdString());
-        int runs = 0;
-        Main().SetToolbarCommand(shortcut.command, [&runs] { ++runs; });
+        // The key is under test, not the command: the button's clicks are
+        // counted and go nowhere else.
+        ui::cButton* button = Main().cmdTlb(shortcut.command);
+        QObject::disconnect(button, &ui::cButton::Click, &Main(), nullptr);
+        QSignalSpy clicks(button, &ui::cButton::Click);
         ToolbarState all;
-        all.enabled.fill(true);
-        all.questionEnabled = true;
+        all.AllOn();
         Main().ApplyToolbar(all);
         Main().txtQuestion()->setFocus();
         Press(shortcut.keys);
-        EXPECT_EQ(runs, 1);
+        EXPECT_EQ(clicks.count(), 1);
 
-        all.enabled[static_cast<std::size_t>(shortcut.command)] = false;
+        all.SetEnabled(shortcut.command, false);
         Main().ApplyToolbar(all);
         Press(shortcut.keys);
-        EXPECT_EQ(runs, 1);
+        EXPECT_EQ(clicks.count(), 1);
     }
     EXPECT_EQ(ToolbarShortcuts().size(), static_cast<std::size_t>(kToolbarButtonCount));
 }
@@ -107,10 +110,13 @@ TEST_F(MainWindowKeys, ReturnInTheQuestionCastsALine)
 
 TEST_F(MainWindowKeys, TabFollowsTheLayout)
 {
-    Main().cmdTlb(0)->setFocus(Qt::TabFocusReason);
+    Main().cmdTlb(ToolbarCommand::Cast)->setFocus(Qt::TabFocusReason);
     // The idle toolbar: Reset and Save are disabled and skipped.
-    std::vector<QWidget*> expected{Main().cmdTlb(2), Main().cmdTlb(4), Main().cmdTlb(5), Main().cmdTlb(6),
-                                   Main().cmdTlb(7), Main().cmdTlb(8), Main().txtQuestion()};
+    std::vector<QWidget*> expected;
+    for (const ToolbarCommand button : {ToolbarCommand::Reload, ToolbarCommand::Search, ToolbarCommand::Browse,
+                                        ToolbarCommand::Options, ToolbarCommand::Help, ToolbarCommand::Exit})
+        expected.push_back(Main().cmdTlb(button));
+    expected.push_back(Main().txtQuestion());
     for (QWidget* next : expected) {
         Press(QKeySequence(Qt::Key_Tab));
         EXPECT_EQ(QApplication::focusWidget(), next) << QApplication::focusWidget()->metaObject()->className();
@@ -175,7 +181,7 @@ TEST_F(MainWindowKeys, AWholeReadingSavedAndReloadedWithKeysAlone)
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].question, "What feeds me?");
     EXPECT_EQ(stored[0].comment, "Eat well\r\nand rest");
-    EXPECT_FALSE(Main().cmdTlb(static_cast<int>(ToolbarCommand::Save))->Enabled());
+    EXPECT_FALSE(Main().cmdTlb(ToolbarCommand::Save)->Enabled());
 
     // Reset, then Reload: the list has the focus on its selected row, and
     // Enter chooses it.
@@ -200,7 +206,7 @@ TEST_F(MainWindowKeys, AButtonTurnedOffHandsTheFocusStraightOn)
     // Each control the focus passes is announced: it must not wander along
     // the buttons being turned off.
     rig.CastLines({7, 7, 7, 8, 8, 8});
-    Main().cmdTlb(static_cast<int>(ToolbarCommand::Reset))->setFocus(Qt::TabFocusReason);
+    Main().cmdTlb(ToolbarCommand::Reset)->setFocus(Qt::TabFocusReason);
     std::vector<QWidget*> visited;
     const QObject listening; // ends the recording with the test
     QObject::connect(qApp, &QApplication::focusChanged, &listening,
@@ -212,7 +218,7 @@ TEST_F(MainWindowKeys, AButtonTurnedOffHandsTheFocusStraightOn)
     // button left on, and then to the browse window (none here).
     visited.clear();
     Main().DisableForFinder();
-    EXPECT_EQ(visited, std::vector<QWidget*>{Main().cmdTlb(static_cast<int>(ToolbarCommand::Reset))});
+    EXPECT_EQ(visited, std::vector<QWidget*>{Main().cmdTlb(ToolbarCommand::Reset)});
 }
 
 TEST_F(MainWindowKeys, SavedReadingsTabAsTheButtonsStandAndEscapeCancels)

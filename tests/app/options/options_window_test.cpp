@@ -25,8 +25,6 @@
 namespace quenlark::testing {
 namespace {
 
-constexpr int kOptions = static_cast<int>(ToolbarCommand::Options);
-
 // The main window with the options window as its only secondary window.
 class OptionsWindow : public HeadlessWindowTest {
 protected:
@@ -50,7 +48,7 @@ protected:
             whileOpen();
             emit shown->cmdCancel()->Click();
         });
-        emit rig.window->cmdTlb(kOptions)->Click();
+        emit rig.window->cmdTlb(ToolbarCommand::Options)->Click();
     }
 
     // Like Open, but the steps must close the window themselves. False when it
@@ -68,7 +66,7 @@ protected:
             steps();
             guard.start(1000);
         });
-        emit rig.window->cmdTlb(kOptions)->Click();
+        emit rig.window->cmdTlb(ToolbarCommand::Options)->Click();
         return !stuck && !window->isVisible();
     }
 
@@ -85,7 +83,7 @@ protected:
         });
     }
 
-    void Exit() { emit rig.window->cmdTlb(static_cast<int>(ToolbarCommand::Exit))->Click(); }
+    void Exit() { emit rig.window->cmdTlb(ToolbarCommand::Exit)->Click(); }
 
     // The font dialog that "Font..." opens next: `choose` sets it up, then OK.
     void ChooseInFontDialog(std::function<void(QFontDialog&, QComboBox&)> choose)
@@ -281,7 +279,7 @@ TEST_F(OptionsWindow, OkStoresTheOptionsAtExitAndACastUsesTheNewMethod)
     });
     EXPECT_EQ(rig.options, (AppOptions{true, false, false, 2}));
 
-    emit main.cmdTlb(static_cast<int>(ToolbarCommand::Cast))->Click();
+    emit main.cmdTlb(ToolbarCommand::Cast)->Click();
     EXPECT_TRUE(main.picManual()->isVisible());
     Exit();
     EXPECT_EQ(rig.Stored("App", "Method"), "2");
@@ -376,7 +374,7 @@ TEST_F(OptionsWindow, TheProgramEndingWhileTheWindowWaitsUnloadsIt)
     frmMain& main = Load();
     const QPointer<frmOptions> alive(window);
     QTimer::singleShot(0, &main, [&main] { main.close(); });
-    emit main.cmdTlb(kOptions)->Click();
+    emit main.cmdTlb(ToolbarCommand::Options)->Click();
     EXPECT_TRUE(alive.isNull());
     EXPECT_EQ(rig.Stored("App", "Method"), "0");
 }

@@ -44,8 +44,8 @@ TEST_F(Casting, WithBlankOnLinesStayCoveredUntilTheSixth)
     EXPECT_TRUE(main.txtAnswer()->isVisible());
     EXPECT_FALSE(main.picZen()->isVisible());
     EXPECT_EQ(main.txtAnswer()->toPlainText(), SectionText(41, 1));
-    EXPECT_TRUE(main.cmdTlb(3)->Enabled()); // Save
-    EXPECT_FALSE(main.cmdTlb(0)->Enabled());
+    EXPECT_TRUE(main.cmdTlb(ToolbarCommand::Save)->Enabled());
+    EXPECT_FALSE(main.cmdTlb(ToolbarCommand::Cast)->Enabled());
 }
 
 TEST_F(Casting, WithBlankOffEachCastShowsTheLinesSoFar)
@@ -62,7 +62,7 @@ TEST_F(Casting, WithBlankOffEachCastShowsTheLinesSoFar)
     // Still casting: nothing of the text panel yet.
     EXPECT_FALSE(main.cmdText(0)->Enabled());
     EXPECT_TRUE(main.picZen()->isVisible());
-    EXPECT_TRUE(main.cmdTlb(0)->Enabled());
+    EXPECT_TRUE(main.cmdTlb(ToolbarCommand::Cast)->Enabled());
 }
 
 // The yarrow odds give 7 for a counter of 6 (r = 7), the coin odds 9.
@@ -107,7 +107,7 @@ TEST_F(Casting, TheAuthorQuestionInAnyCaseShowsTheAttribution)
         EXPECT_FALSE(lines[i].at(4).isSpace()) << i;
     }
     // The reading is complete all the same.
-    EXPECT_TRUE(main.cmdTlb(3)->Enabled());
+    EXPECT_TRUE(main.cmdTlb(ToolbarCommand::Save)->Enabled());
 }
 
 TEST_F(Casting, TheOraclesOwnAddressIsWarnedOf)
@@ -146,7 +146,7 @@ TEST_F(Casting, OtherQuestionsAndManualReadingsAskNothing)
     for (int i = 0; i < 6; ++i)
         emit main.cmdMan(8)->Click();
     EXPECT_FALSE(main.picManual()->isVisible());
-    EXPECT_TRUE(main.cmdTlb(3)->Enabled());
+    EXPECT_TRUE(main.cmdTlb(ToolbarCommand::Save)->Enabled());
 }
 
 } // namespace

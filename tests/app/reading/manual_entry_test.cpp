@@ -6,6 +6,7 @@
 #include "platform/resources.h"
 #include "platform/system_colors.h"
 #include "ui/button/button.h"
+#include "ui/button/button_type.h"
 #include "ui/colors.h"
 #include "ui/picture_box.h"
 
@@ -39,7 +40,7 @@ TEST_F(ManualEntry, ThePanelSitsOverTheFigureWithItsPicturesAndColours)
         EXPECT_EQ(main.cmdMan(value)->PictureNormal(),
                   platform::LoadBitmapResource("LINE_" + std::to_string(value)));
         EXPECT_EQ(main.cmdMan(value)->BackOver(), hover);
-        EXPECT_EQ(main.cmdMan(value)->ButtonType(), 8);
+        EXPECT_EQ(main.cmdMan(value)->ButtonType(), ui::button::kHoverBevelType);
         if (value < 9) {
             EXPECT_GT(main.cmdMan(value)->y(), main.cmdMan(value + 1)->y()); // nine at the top
         }

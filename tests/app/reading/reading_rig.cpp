@@ -57,9 +57,9 @@ void ReadingRig::CastLines(const std::vector<LineValue>& lines)
         PressCast();
 }
 
-void ReadingRig::PressCast() { emit window->cmdTlb(0)->Click(); }
+void ReadingRig::PressCast() { emit window->cmdTlb(ToolbarCommand::Cast)->Click(); }
 
-void ReadingRig::PressReset() { emit window->cmdTlb(1)->Click(); }
+void ReadingRig::PressReset() { emit window->cmdTlb(ToolbarCommand::Reset)->Click(); }
 
 platform::ColorRef ReadingRig::FigureAt(int x, int y) const { return window->picHex()->hDC().GetPixel(x, y); }
 
@@ -73,8 +73,8 @@ int ReadingRig::RowTop(int position) const { return window->picHex()->ScaleHeigh
 std::array<bool, 10> ReadingRig::ToolbarRow() const
 {
     std::array<bool, 10> row{};
-    for (int i = 0; i < 9; ++i)
-        row[static_cast<std::size_t>(i)] = window->cmdTlb(i)->Enabled();
+    for (const ToolbarCommand button : kToolbarCommands)
+        row[ToolbarIndex(button)] = window->cmdTlb(button)->Enabled();
     row[9] = window->txtQuestion()->isEnabled();
     return row;
 }

@@ -16,8 +16,20 @@ using Row = std::array<bool, 10>; // Cast, Reset, Reload, Save, Search, Browse, 
 constexpr bool on = true;
 constexpr bool off = false;
 
+using RedrawCounts = std::array<int, kToolbarButtonCount>;
+
+// How often each toolbar button has drawn its picture so far.
+RedrawCounts RedrawsOf(const frmMain& main)
+{
+    RedrawCounts counts{};
+    for (const ToolbarCommand button : kToolbarCommands)
+        counts[ToolbarIndex(button)] = main.cmdTlb(button)->RedrawCount();
+    return counts;
+}
+
 // Each row of the table of states, reached by the action that leads to it,
-// from the state the previous row left.
+// from the state the previous row left. A button is drawn again only when its
+// own state changes.
 TEST_F(ToolbarStates, EveryRowFollowsTheActionThatLeadsToIt)
 {
     ReadingRig rig;
@@ -49,11 +61,40 @@ TEST_F(ToolbarStates, EveryRowFollowsTheActionThatLeadsToIt)
         {"browsed another", [&] { main.LookCallback(1); }, {off, on, off, off, off, off, off, on, on, off}},
         {"idle after browsing", [&] { rig.PressReset(); }, {on, off, on, off, on, on, on, on, on, on}},
     };
+    Row before = rig.ToolbarRow();
     for (const Step& step : steps) {
+        const RedrawCounts drawn = RedrawsOf(main);
         step.action();
-        EXPECT_EQ(rig.ToolbarRow(), step.row) << step.state;
+        const Row row = rig.ToolbarRow();
+        EXPECT_EQ(row, step.row) << step.state;
+        const RedrawCounts drawnNow = RedrawsOf(main);
+        for (const ToolbarCommand button : kToolbarCommands) {
+            const std::size_t i = ToolbarIndex(button);
+            EXPECT_EQ(drawnNow[i] != drawn[i], row[i] != before[i]) << step.state << ", button " << i;
+        }
+        before = row;
     }
     EXPECT_TRUE(main.txtQuestion()->text().isEmpty());
+}
+
+// Each toolbar redraw draws a whole picture again: the sixth Cast redraws
+// Cast, which goes off, and Save, which comes on, and no other button.
+TEST_F(ToolbarStates, TheSixthCastRedrawsOnlyTheButtonsThatChange)
+{
+    ReadingRig rig;
+    frmMain& main = rig.Load();
+    rig.CastLines({7, 8, 9, 6, 7});
+    const RedrawCounts before = RedrawsOf(main);
+
+    rig.CastLines({8});
+
+    RedrawCounts redraws = RedrawsOf(main);
+    for (std::size_t i = 0; i < redraws.size(); ++i)
+        redraws[i] -= before[i];
+    RedrawCounts expected{};
+    expected[ToolbarIndex(ToolbarCommand::Cast)] = 1;
+    expected[ToolbarIndex(ToolbarCommand::Save)] = 1;
+    EXPECT_EQ(redraws, expected);
 }
 
 // The first Cast after a reset starts at the bottom again, however far the

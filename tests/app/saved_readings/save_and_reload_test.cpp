@@ -43,19 +43,19 @@ struct MainWindow {
 
     frmComment& Comment() const { return *qobject_cast<frmComment*>(main->Form(FormRole::Comment)->Window()); }
     frmLoad& Load() const { return *qobject_cast<frmLoad*>(main->Form(FormRole::Load)->Window()); }
-    bool SaveEnabled() const { return main->cmdTlb(static_cast<int>(ToolbarCommand::Save))->Enabled(); }
+    bool SaveEnabled() const { return main->cmdTlb(ToolbarCommand::Save)->Enabled(); }
 
     // Types the question and enters six lines by hand: line 1 an old yang,
     // the others young yin, so the first hexagram is 24 and the final 2.
     void EnterReading(const QString& question)
     {
         main->txtQuestion()->setText(question);
-        emit main->cmdTlb(static_cast<int>(ToolbarCommand::Cast))->Click();
+        emit main->cmdTlb(ToolbarCommand::Cast)->Click();
         for (const int value : {9, 8, 8, 8, 8, 8})
             main->ManualButtonClick(value);
     }
 
-    void Click(ToolbarCommand command) { emit main->cmdTlb(static_cast<int>(command))->Click(); }
+    void Click(ToolbarCommand command) { emit main->cmdTlb(command)->Click(); }
 
     SilentCounter counter;
     AppOptions options;

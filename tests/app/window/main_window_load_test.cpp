@@ -32,7 +32,7 @@ TEST_F(MainWindowLoad, PlacesTheControlsAsDesigned)
     EXPECT_EQ(main.cmdLines(6)->geometry(), QRect(414, 360, 92, 21)); // 5395 twips down, rounded to the pixel
     EXPECT_EQ(main.txtAnswer()->geometry(), QRect(6, 32, 500, 349)); // 5230 twips, rounded to the pixel
     EXPECT_EQ(main.picZen()->geometry(), PixelsOf({90, 90, 7500, 5625}));
-    EXPECT_EQ(main.cmdTlb(8)->geometry(), PixelsOf({30 + 8 * 870, 45, 795, 810}));
+    EXPECT_EQ(main.cmdTlb(ToolbarCommand::Exit)->geometry(), PixelsOf({30 + 8 * 870, 45, 795, 810}));
     EXPECT_EQ(main.picTlb()->geometry(), QRect(-1, -1, 535, 63));
     EXPECT_EQ(main.txtQuestion()->geometry(), PixelsOf({150, 1050, 7695, 315}));
 
@@ -48,14 +48,14 @@ TEST_F(MainWindowLoad, EndsInTheIdleStateWithTheStartCaption)
     EXPECT_FALSE(main.windowIcon().pixmap(32).isNull());
     EXPECT_TRUE(main.isVisible());
     EXPECT_EQ(main.Toolbar().enabled, (std::array<bool, 9>{true, false, true, false, true, true, true, true, true}));
-    for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(main.cmdTlb(i)->Enabled(), main.Toolbar().enabled[static_cast<std::size_t>(i)]) << i;
+    for (const ToolbarCommand button : kToolbarCommands)
+        EXPECT_EQ(main.cmdTlb(button)->Enabled(), main.Toolbar().Enabled(button)) << ToolbarIndex(button);
     EXPECT_TRUE(main.txtQuestion()->isEnabled());
     EXPECT_FALSE(main.cmdText(0)->Enabled());
     EXPECT_FALSE(main.cmdLines(6)->Enabled());
     EXPECT_TRUE(main.picZen()->isVisible());
     EXPECT_FALSE(main.txtAnswer()->isVisible());
-    EXPECT_FALSE(main.cmdTlb(0)->PictureNormal().isNull());
+    EXPECT_FALSE(main.cmdTlb(ToolbarCommand::Cast)->PictureNormal().isNull());
     ASSERT_NE(main.Figure(), nullptr);
     // The empty figure is drawn before the window first shows: gradient, and
     // the lowest empty place 16 pixels above the bottom of the inner area.

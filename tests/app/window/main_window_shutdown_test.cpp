@@ -51,7 +51,7 @@ TEST_F(MainWindowShutdown, ExitStopsTheCounterAndSavesEveryKeyInOrder)
     QSignalSpy unloaded(&main, &frmMain::Unloaded);
     rig.store.writes.clear();
 
-    emit main.cmdTlb(static_cast<int>(ToolbarCommand::Exit))->Click();
+    emit main.cmdTlb(ToolbarCommand::Exit)->Click();
 
     EXPECT_EQ(unloaded.count(), 1);
     EXPECT_FALSE(main.isVisible());
@@ -105,20 +105,20 @@ TEST_F(MainWindowShutdown, SearchAndBrowseLeaveOnlyResetHelpAndExit)
     frmMain& main = rig.Load(FakeForms(log, {FormRole::Look}));
     log.clear();
 
-    emit main.cmdTlb(static_cast<int>(ToolbarCommand::Search))->Click(); // no search window yet: nothing happens
+    emit main.cmdTlb(ToolbarCommand::Search)->Click(); // no search window yet: nothing happens
     EXPECT_EQ(main.Toolbar().enabled, (std::array<bool, 9>{true, false, true, false, true, true, true, true, true}));
     EXPECT_TRUE(log.empty());
 
-    emit main.cmdTlb(static_cast<int>(ToolbarCommand::Browse))->Click();
+    emit main.cmdTlb(ToolbarCommand::Browse)->Click();
     EXPECT_EQ(main.Toolbar().enabled,
               (std::array<bool, 9>{false, true, false, false, false, false, false, true, true}));
     EXPECT_FALSE(main.txtQuestion()->isEnabled());
     EXPECT_EQ(log, std::vector<std::string>{"show 3"});
 
-    emit main.cmdTlb(static_cast<int>(ToolbarCommand::Reset))->Click();
+    emit main.cmdTlb(ToolbarCommand::Reset)->Click();
     EXPECT_EQ(log, (std::vector<std::string>{"show 3", "hide 3"}));
     EXPECT_TRUE(main.txtQuestion()->isEnabled());
-    EXPECT_TRUE(main.cmdTlb(0)->Enabled());
+    EXPECT_TRUE(main.cmdTlb(ToolbarCommand::Cast)->Enabled());
     main.close();
 }
 

@@ -15,14 +15,14 @@ TEST_F(MainWindowTips, TheToolbarTipShowsInTheCaptionUntilThePointerLeaves)
 {
     MainWindowRig rig;
     frmMain& main = rig.Load();
-    emit main.cmdTlb(0)->MouseEnter();
+    emit main.cmdTlb(ToolbarCommand::Cast)->MouseEnter();
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Cast a line"));
-    emit main.cmdTlb(0)->MouseLeave();
+    emit main.cmdTlb(ToolbarCommand::Cast)->MouseLeave();
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Quenlark"));
 
-    emit main.cmdTlb(7)->MouseEnter();
+    emit main.cmdTlb(ToolbarCommand::Help)->MouseEnter();
     emit main.cmdText(1)->MouseEnter();
-    emit main.cmdTlb(7)->MouseLeave(); // no longer its tip in the caption
+    emit main.cmdTlb(ToolbarCommand::Help)->MouseLeave(); // no longer its tip in the caption
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Judgment text"));
     emit main.cmdText(1)->MouseLeave();
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Quenlark"));
@@ -38,10 +38,10 @@ TEST_F(MainWindowTips, WithToolTipsOffTheCaptionStays)
     MainWindowRig rig;
     rig.Put("App", "ToolTips", "False");
     frmMain& main = rig.Load();
-    emit main.cmdTlb(0)->MouseEnter();
+    emit main.cmdTlb(ToolbarCommand::Cast)->MouseEnter();
     EXPECT_EQ(main.windowTitle(), QStringLiteral(" Quenlark"));
     main.setWindowTitle(QStringLiteral("Cast a line"));
-    emit main.cmdTlb(0)->MouseLeave();
+    emit main.cmdTlb(ToolbarCommand::Cast)->MouseLeave();
     EXPECT_EQ(main.windowTitle(), QStringLiteral("Cast a line"));
 }
 

@@ -84,7 +84,7 @@ protected:
         ASSERT_NE(find, nullptr);
     }
 
-    void OpenSearch() { emit main->cmdTlb(4)->Click(); }
+    void OpenSearch() { emit main->cmdTlb(ToolbarCommand::Search)->Click(); }
     void Search(const QString& what)
     {
         find->txtFind()->setText(what);
@@ -107,8 +107,8 @@ protected:
     Row Toolbar() const
     {
         Row row{};
-        for (int i = 0; i < 9; ++i)
-            row[static_cast<std::size_t>(i)] = main->cmdTlb(i)->Enabled();
+        for (const ToolbarCommand button : kToolbarCommands)
+            row[ToolbarIndex(button)] = main->cmdTlb(button)->Enabled();
         row[9] = main->txtQuestion()->isEnabled();
         return row;
     }
@@ -377,7 +377,7 @@ TEST_F(SearchWindow, ResetWhileItIsOpenClosesIt)
 {
     OpenSearch();
     Search(QStringLiteral("the"));
-    emit main->cmdTlb(1)->Click();
+    emit main->cmdTlb(ToolbarCommand::Reset)->Click();
     EXPECT_FALSE(find->isVisible());
     EXPECT_EQ(Toolbar(), kIdle);
 }
