@@ -1,4 +1,4 @@
-#include "tests/button_model/fake_button_host.h"
+#include "tests/ui/button/fake_button_host.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // How the button answers the mouse and the keyboard, through real events.
 
-#include "tests/button/button_stage.h"
+#include "tests/ui/button/button_stage.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -7,8 +7,8 @@
 #include "core/settings_keys.h"
 #include "store/saved_readings.h"
 #include "tests/fakes/memory_settings_store.h"
-#include "tests/platform_settings/faulty_vfs.h"
-#include "tests/platform_settings/temp_folder.h"
+#include "tests/platform/settings/faulty_vfs.h"
+#include "tests/platform/settings/temp_folder.h"
 
 #include <gtest/gtest.h>
 
