@@ -1,5 +1,6 @@
 #include "cli/section_names.h"
 #include "cli/text_wrap.h"
+#include "tests/support/print_case.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,11 @@ struct WrapCase {
     int width;
     std::string_view wrapped;
 };
+
+void PrintTo(const WrapCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("text", c.text)("width", c.width)("wrapped", c.wrapped);
+}
 
 class Wrap : public ::testing::TestWithParam<WrapCase> {};
 

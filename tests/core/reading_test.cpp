@@ -2,6 +2,7 @@
 #include "core/reading.h"
 
 #include "tests/fakes/cast_reading.h"
+#include "tests/support/print_case.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,11 @@ struct CastCase {
     int firstNumber;
     int finalNumber;
 };
+
+void PrintTo(const CastCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("cast", c.cast)("firstNumber", c.firstNumber)("finalNumber", c.finalNumber);
+}
 
 class CastLines : public testing::TestWithParam<CastCase> {};
 
@@ -61,6 +67,11 @@ struct RebuildCase {
     Lines firstRow;
     Lines finalRow;
 };
+
+void PrintTo(const RebuildCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("first", c.first)("final", c.final)("firstRow", c.firstRow)("finalRow", c.finalRow);
+}
 
 class Rebuild : public testing::TestWithParam<RebuildCase> {};
 

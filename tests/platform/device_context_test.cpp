@@ -2,6 +2,7 @@
 #include "platform/fonts.h"
 #include "platform/system_colors.h"
 #include "tests/support/pixels.h"
+#include "tests/support/print_case.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,11 @@ struct LineCase {
     std::set<std::pair<int, int>> painted;
 };
 
-void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const LineCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("from", std::pair(c.from.x, c.from.y))("to", std::pair(c.to.x, c.to.y))
+        ("painted", c.painted);
+}
 
 class LineDrawing : public ::testing::TestWithParam<LineCase> {};
 
@@ -119,7 +124,12 @@ struct EdgeCase {
     ColorRef innerBottomRight;
 };
 
-void PrintTo(const EdgeCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const EdgeCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("edge", cases::Hex{c.edge})("outerTopLeft", cases::Hex{c.outerTopLeft})
+        ("outerBottomRight", cases::Hex{c.outerBottomRight})("innerTopLeft", cases::Hex{c.innerTopLeft})
+        ("innerBottomRight", cases::Hex{c.innerBottomRight});
+}
 
 class EdgeDrawing : public ::testing::TestWithParam<EdgeCase> {};
 

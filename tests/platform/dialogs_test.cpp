@@ -1,6 +1,7 @@
 #include "platform/font_dialog.h"
 #include "platform/message_box.h"
 #include "tests/support/headless_session.h"
+#include "tests/support/print_case.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -29,7 +30,11 @@ struct BoxCase {
     QMessageBox::Icon qtIcon;
 };
 
-void PrintTo(const BoxCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const BoxCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("buttons", c.buttons)("icon", c.icon)("click", c.click)("result", c.result)
+        ("qtIcon", c.qtIcon);
+}
 
 class MessageBoxes : public testing::HeadlessWindowTest, public ::testing::WithParamInterface<BoxCase> {};
 
@@ -126,7 +131,10 @@ struct ListKeyCase {
     bool accepted;
 };
 
-void PrintTo(const ListKeyCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ListKeyCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("key", c.key)("accepted", c.accepted);
+}
 
 class FontListKeys : public testing::HeadlessWindowTest, public ::testing::WithParamInterface<ListKeyCase> {};
 

@@ -1,4 +1,5 @@
 #include "platform/os_version.h"
+#include "tests/support/print_case.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,10 @@ struct ReleaseCase {
     std::uint32_t build;
 };
 
-void PrintTo(const ReleaseCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ReleaseCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("release", c.release)("major", c.major)("minor", c.minor)("build", c.build);
+}
 
 class KernelRelease : public ::testing::TestWithParam<ReleaseCase> {};
 
@@ -54,7 +58,10 @@ struct OsReleaseCase {
     const char* prettyName;
 };
 
-void PrintTo(const OsReleaseCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const OsReleaseCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("text", c.text)("prettyName", c.prettyName);
+}
 
 class OsRelease : public ::testing::TestWithParam<OsReleaseCase> {};
 

@@ -170,4 +170,8 @@ TEST(JournalImport, SummaryCountsAndListsTheSkippedRecords)
 }
 
 } // namespace
+
+// Found beside the type, where gtest looks for it.
+void PrintTo(JournalFormat format, std::ostream* out) { *out << (format == JournalFormat::Json ? "Json" : "Csv"); }
+
 } // namespace quenlark

@@ -1,11 +1,21 @@
 #include "report/reading_guidance.h"
 
 #include "core/reading.h"
+#include "tests/support/print_case.h"
 
 #include <gtest/gtest.h>
 
 namespace quenlark {
 namespace {
+
+// Which reading and section each text is, which gtest prints as pairs.
+std::vector<std::pair<int, int>> FieldsOf(const std::vector<WeighedText>& texts)
+{
+    std::vector<std::pair<int, int>> fields;
+    for (const WeighedText& text : texts)
+        fields.emplace_back(text.which, text.section);
+    return fields;
+}
 
 struct GuidanceCase {
     const char* name;
@@ -15,6 +25,12 @@ struct GuidanceCase {
     std::vector<WeighedText> texts;
     const char* named; // what the paragraph must name
 };
+
+void PrintTo(const GuidanceCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("lines", c.lines)("first", c.first)("final", c.final)("texts", FieldsOf(c.texts))
+        ("named", c.named);
+}
 
 class Guidance : public testing::TestWithParam<GuidanceCase> {};
 

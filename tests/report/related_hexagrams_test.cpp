@@ -1,6 +1,7 @@
 #include "report/related_hexagrams.h"
 
 #include "core/hexagram_tables.h"
+#include "tests/support/print_case.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,11 @@ struct RelatedCase {
     int inverse;
     int opposite;
 };
+
+void PrintTo(const RelatedCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("number", c.number)("nuclear", c.nuclear)("inverse", c.inverse)("opposite", c.opposite);
+}
 
 class RelatedHexagrams : public testing::TestWithParam<RelatedCase> {};
 

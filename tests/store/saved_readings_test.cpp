@@ -2,6 +2,7 @@
 
 #include "core/settings_keys.h"
 #include "tests/fakes/memory_settings_store.h"
+#include "tests/support/print_case.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +25,26 @@ std::chrono::system_clock::time_point SomeMoment()
     return std::chrono::system_clock::time_point(std::chrono::seconds(1036850733)); // Nov 2002
 }
 
+// The readings' fields, which gtest prints as text.
+using ReadingFields = std::tuple<std::string, int, int, std::string, std::string>;
+std::vector<ReadingFields> FieldsOf(const std::vector<SavedReading>& readings)
+{
+    std::vector<ReadingFields> fields;
+    for (const SavedReading& r : readings)
+        fields.emplace_back(r.date, r.first, r.final, r.question, r.comment);
+    return fields;
+}
+
 struct ParseCase {
     const char* name;
     std::string value;
     std::vector<SavedReading> expected;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("value", c.value)("expected", FieldsOf(c.expected));
+}
 
 class Parse : public testing::TestWithParam<ParseCase> {};
 
@@ -156,6 +172,11 @@ struct RewriteCase {
     std::vector<SavedReading> deleted;
     std::string expected;
 };
+
+void PrintTo(const RewriteCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("deleted", FieldsOf(c.deleted))("expected", c.expected);
+}
 
 class DeleteReadingsCase : public testing::TestWithParam<RewriteCase> {};
 

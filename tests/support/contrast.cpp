@@ -1,4 +1,5 @@
 #include "tests/support/contrast.h"
+#include "tests/support/print_case.h"
 
 #include "platform/color_contrast.h"
 
@@ -41,6 +42,16 @@ std::vector<NamedPalette> LightDarkAndHighContrastPalettes()
                         QColor(42, 130, 218), Qt::black)},
         {"HighContrast", Themed(Qt::black, Qt::white, Qt::black, Qt::black, QColor(26, 235, 255), Qt::black)},
     };
+}
+
+void PrintTo(const NamedPalette& palette, std::ostream* out)
+{
+    const auto hex = [&](QPalette::ColorRole role) {
+        return cases::Hex{palette.palette.color(QPalette::Active, role).rgb() & 0xFFFFFFu};
+    };
+    cases::Print(out, palette.name)("window", hex(QPalette::Window))("windowText", hex(QPalette::WindowText))(
+        "base", hex(QPalette::Base))("text", hex(QPalette::Text))("button", hex(QPalette::Button))(
+        "buttonText", hex(QPalette::ButtonText));
 }
 
 ScopedPalette::ScopedPalette(const QPalette& palette) : saved_(QApplication::palette())

@@ -5,6 +5,7 @@
 #include <QRect>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct NamedPalette {
     QPalette palette;
 };
 std::vector<NamedPalette> LightDarkAndHighContrastPalettes();
+// The name, then the ground and text colours of the window, base and button.
+void PrintTo(const NamedPalette& palette, std::ostream* out);
 
 // Makes `palette` the application's while it lives, as a desktop theme
 // change would, and restores the previous one when it goes.

@@ -1,5 +1,6 @@
 #include "text/text_search.h"
 
+#include "tests/support/print_case.h"
 #include "tests/text/text_file_checks.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,12 @@ struct InSectionCase {
     LetterCase letterCase;
     int expected;
 };
+
+void PrintTo(const InSectionCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("section", c.section)("what", c.what)("start", c.start)("letterCase", c.letterCase)
+        ("expected", c.expected);
+}
 
 class FindInSectionCases : public ::testing::TestWithParam<InSectionCase> {};
 
@@ -123,6 +130,11 @@ struct SequenceCase {
     std::u16string what;
     std::vector<int> positions;
 };
+
+void PrintTo(const SequenceCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("section", c.section)("what", c.what)("positions", c.positions);
+}
 
 class FindNextInOneSection : public ::testing::TestWithParam<SequenceCase> {};
 

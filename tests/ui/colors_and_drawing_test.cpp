@@ -1,5 +1,6 @@
 #include "platform/system_colors.h"
 #include "tests/support/pixels.h"
+#include "tests/support/print_case.h"
 #include "ui/colors.h"
 #include "ui/drawing.h"
 
@@ -24,7 +25,10 @@ struct ShiftCase {
     platform::ColorRef expected;
 };
 
-void PrintTo(const ShiftCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ShiftCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("colour", cases::Hex{c.colour})("shift", c.shift)("expected", cases::Hex{c.expected});
+}
 
 class ShiftColorCases : public ::testing::TestWithParam<ShiftCase> {};
 

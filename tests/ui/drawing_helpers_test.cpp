@@ -1,5 +1,6 @@
 #include "platform/fonts.h"
 #include "tests/support/pixels.h"
+#include "tests/support/print_case.h"
 #include "ui/dc.h"
 #include "ui/log_font.h"
 #include "ui/timer.h"
@@ -48,7 +49,10 @@ struct HeightCase {
     std::int32_t height;
 };
 
-void PrintTo(const HeightCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const HeightCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("points", c.points)("height", c.height);
+}
 
 class LogFontHeight : public ::testing::TestWithParam<HeightCase> {};
 
@@ -151,7 +155,10 @@ struct ElapsedCase {
     const char* text;
 };
 
-void PrintTo(const ElapsedCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ElapsedCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("start", c.start)("stop", c.stop)("text", c.text);
+}
 
 class TimerText : public ::testing::TestWithParam<ElapsedCase> {};
 

@@ -1,6 +1,7 @@
 // The browse window on the offscreen platform, with a stand-in main window.
 #include "tests/app/browse/look_rig.h"
 #include "tests/support/headless_session.h"
+#include "tests/support/print_case.h"
 
 #include "app/browse/look_geometry.h"
 #include "app/browse/look_icons.h"
@@ -196,6 +197,11 @@ struct CloseCase {
     enum Way { CloseBox, Escape, HideMe } way;
 };
 
+void PrintTo(const CloseCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("way", c.way);
+}
+
 class ClosedWithoutAClick : public BrowseWindow, public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(ClosedWithoutAClick, ResetsTheMainWindowOnceAndStaysLoaded)
@@ -377,6 +383,11 @@ struct PlaceCase {
     const char* top;
     QPoint expected;  // on a work area from (40, 30), 1200 x 900
 };
+
+void PrintTo(const PlaceCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("left", c.left)("top", c.top)("expected", std::pair(c.expected.x(), c.expected.y()));
+}
 
 class OpensAt : public HeadlessWindowTest, public ::testing::WithParamInterface<PlaceCase> {};
 

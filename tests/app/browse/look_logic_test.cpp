@@ -1,6 +1,7 @@
 #include "app/browse/look_figure.h"
 #include "app/browse/look_geometry.h"
 #include "app/browse/look_items.h"
+#include "tests/support/print_case.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,15 @@ struct LimitsCase {
     platform::Point32 minTrack;
     platform::Point32 maxTrack;
 };
+
+void PrintTo(const LimitsCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("frameWidthTwips", c.frameWidthTwips)("frameHeightTwips", c.frameHeightTwips)
+        ("workArea", std::array{c.workArea.left, c.workArea.top, c.workArea.width, c.workArea.height})
+        ("workAreaTwips", std::array{c.workArea.leftTwips, c.workArea.topTwips, c.workArea.widthTwips,
+                                     c.workArea.heightTwips})
+        ("minTrack", std::pair(c.minTrack.x, c.minTrack.y))("maxTrack", std::pair(c.maxTrack.x, c.maxTrack.y));
+}
 
 class LookLimits : public ::testing::TestWithParam<LimitsCase> {};
 

@@ -1,4 +1,5 @@
 #include "app/help/contact_report.h"
+#include "tests/support/print_case.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,11 @@ struct VersionCase {
     const char* text;
 };
 
-void PrintTo(const VersionCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const VersionCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("version", std::tuple(c.version.major, c.version.minor, c.version.revision))
+        ("text", c.text);
+}
 
 class ProgramVersionText : public ::testing::TestWithParam<VersionCase> {};
 
@@ -39,7 +44,13 @@ struct OsCase {
     const char* version;
 };
 
-void PrintTo(const OsCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const OsCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)
+        ("record", std::tuple(c.record.majorVersion, c.record.minorVersion, c.record.buildNumber,
+                              c.record.platformId, c.record.servicePack, c.record.distribution))
+        ("platform", c.platform)("version", c.version);
+}
 
 class OsDescription : public ::testing::TestWithParam<OsCase> {};
 

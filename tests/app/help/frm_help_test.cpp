@@ -1,5 +1,6 @@
 #include "tests/app/help/help_rig.h"
 #include "tests/support/headless_session.h"
+#include "tests/support/print_case.h"
 
 #include "platform/resources.h"
 #include "platform/window_appearance.h"
@@ -58,7 +59,10 @@ struct PageCase {
     const char* resource;
 };
 
-void PrintTo(const PageCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const PageCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("index", c.index)("resource", c.resource);
+}
 
 class HelpPage : public HelpWindow, public ::testing::WithParamInterface<PageCase> {};
 
@@ -122,7 +126,10 @@ struct LocaleCase {
     QChar separator;
 };
 
-void PrintTo(const LocaleCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const LocaleCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("language", c.language)("territory", c.territory)("separator", c.separator.unicode());
+}
 
 class ContactPage : public HelpWindow, public ::testing::WithParamInterface<LocaleCase> {
 protected:
@@ -388,7 +395,10 @@ struct EscapeCase {
     int focus; // -1 the text box, else a button
 };
 
-void PrintTo(const EscapeCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const EscapeCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("focus", c.focus);
+}
 
 class EscapeKey : public HelpWindow, public ::testing::WithParamInterface<EscapeCase> {};
 

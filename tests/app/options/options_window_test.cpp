@@ -2,6 +2,7 @@
 #include "app/options/options_form.h"
 #include "tests/app/window/main_window_rig.h"
 #include "tests/support/headless_session.h"
+#include "tests/support/print_case.h"
 
 #include "ui/button/button.h"
 
@@ -135,7 +136,10 @@ struct BlankCase {
     bool ticked;
 };
 
-void PrintTo(const BlankCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const BlankCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("stored", c.stored)("ticked", c.ticked);
+}
 
 class ManualMethod : public OptionsWindow, public ::testing::WithParamInterface<BlankCase> {};
 

@@ -2,6 +2,7 @@
 // saved-readings window, over a store on disk.
 #include "tests/fakes/memory_run.h"
 #include "tests/support/headless_session.h"
+#include "tests/support/print_case.h"
 
 #include "app/effects/background_picture.h"
 #include "app/effects/window_effects.h"
@@ -156,6 +157,12 @@ struct SaveCase {
     const char* warning; // what the message says first; nullptr: no message
     bool copy;           // the answer to the offer to copy the reading
 };
+
+void PrintTo(const SaveCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("storeFails", c.storeFails)("storeKeepsValues", c.storeKeepsValues)
+        ("pressSave", c.pressSave)("warning", c.warning)("copy", c.copy);
+}
 
 class SaveOutcome : public HeadlessWindowTest, public ::testing::WithParamInterface<SaveCase> {};
 

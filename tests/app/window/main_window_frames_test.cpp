@@ -40,6 +40,11 @@ QImage FrameOf(Scene scene)
     return main.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+void PrintTo(const std::pair<Scene, const char*>& scene, std::ostream* out)
+{
+    *out << (scene.first == Scene::FirstFrame ? "FirstFrame" : "Reading") << " {fixture: " << scene.second << '}';
+}
+
 class MainWindowFrame : public HeadlessWindowTest, public ::testing::WithParamInterface<std::pair<Scene, const char*>> {};
 
 TEST_P(MainWindowFrame, IsTheRecordedOne)

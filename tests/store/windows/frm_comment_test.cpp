@@ -1,5 +1,6 @@
 #include "tests/store/windows/saved_readings_rig.h"
 #include "tests/support/headless_session.h"
+#include "tests/support/print_case.h"
 
 #include "ui/button/button.h"
 
@@ -21,6 +22,11 @@ struct SaveCase {
     QString typed;
     std::string saved;
 };
+
+void PrintTo(const SaveCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("typed", c.typed.toStdString())("saved", c.saved);
+}
 
 class SaveComment : public CommentDialog, public ::testing::WithParamInterface<SaveCase> {};
 

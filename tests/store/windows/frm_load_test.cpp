@@ -1,6 +1,7 @@
 #include "tests/store/windows/saved_readings_rig.h"
 #include "tests/fakes/memory_settings_store.h"
 #include "tests/support/headless_session.h"
+#include "tests/support/print_case.h"
 
 #include "platform/window_procedure.h"
 #include "platform/window_services.h"
@@ -100,6 +101,11 @@ struct EmptyCase {
     enum Close { Cancel, CloseBox, DoubleClick, Escape } close;
 };
 
+void PrintTo(const EmptyCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("absent", c.absent)("value", c.value)("close", c.close);
+}
+
 // Pieces of a store that no reader can take for a reading.
 const std::string kWithoutRecordEnd = "2024/01/01 10:00:00\xC3\xBF" "1\xC3\xBF" "2\xC3\xBFq\xC3\xBF";
 
@@ -167,6 +173,11 @@ struct ChooseCase {
     const char* name;
     bool doubleClick;
 };
+
+void PrintTo(const ChooseCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("doubleClick", c.doubleClick);
+}
 
 class ChooseOne : public SavedReadingsWindow, public ::testing::WithParamInterface<ChooseCase> {};
 
@@ -315,6 +326,12 @@ struct DeleteCase {
     std::string storedAfter; // empty: unchanged
 };
 
+void PrintTo(const DeleteCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("ticked", c.ticked)("answer", c.answer)("shownAfter", c.shownAfter)
+        ("storedAfter", c.storedAfter);
+}
+
 class DeleteRows : public SavedReadingsWindow, public ::testing::WithParamInterface<DeleteCase> {};
 
 TEST_P(DeleteRows, AsksThenRemovesExactlyTheTickedRowsAndLeavesTheOthersAsStored)
@@ -380,6 +397,13 @@ struct EditCase {
     std::string after;   // the comment stored and shown afterwards
     bool rewritten;
 };
+
+void PrintTo(const EditCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("stored", c.stored)("caption", c.caption)("save", c.save)
+        ("typed", c.typed.isNull() ? std::optional<std::string>() : c.typed.toStdString())("after", c.after)
+        ("rewritten", c.rewritten);
+}
 
 class EditComment : public SavedReadingsWindow, public ::testing::WithParamInterface<EditCase> {};
 
@@ -470,6 +494,11 @@ struct ConcurrentCase {
     bool otherDeletesTheChosen; // else it appends a reading
     bool edit;                  // else the user deletes
 };
+
+void PrintTo(const ConcurrentCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("otherDeletesTheChosen", c.otherDeletesTheChosen)("edit", c.edit);
+}
 
 class AnotherCopy : public SavedReadingsWindow, public ::testing::WithParamInterface<ConcurrentCase> {};
 

@@ -1,4 +1,5 @@
-#include "tests/button_model/fake_button_host.h"
+#include "tests/support/print_case.h"
+#include "tests/ui/button/fake_button_host.h"
 #include "ui/button/button_drawing.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,11 @@ struct ModeCase {
     std::vector<Drawn> expected;
 };
 
+void PrintTo(const ModeCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("type", c.type)("mode", c.mode)("expected", c.expected);
+}
+
 class CaptionModes : public ::testing::TestWithParam<ModeCase> {};
 
 TEST_P(CaptionModes, DrawAtTheirPlacesInTheirColours)
@@ -70,16 +76,18 @@ TEST_P(CaptionModes, DrawAtTheirPlacesInTheirColours)
 INSTANTIATE_TEST_SUITE_P(
     Button, CaptionModes,
     ::testing::Values(
-        ModeCase{"Rest", 7, 0, {{kRest, Rgb(1, 1, 1)}}},
-        ModeCase{"Hover", 7, 1, {{kRest, Rgb(2, 2, 2)}}},
-        ModeCase{"Pressed", 7, 2, {{kPressed, Rgb(2, 2, 2)}}},
-        ModeCase{"PressedLightFace", 4, 2, {{kPressed, Rgb(4, 4, 4)}}},
-        ModeCase{"Embossed", 7, 3, {{kPressed, Rgb(250, 250, 250)}, {kRest, Rgb(60, 60, 60)}}},
-        ModeCase{"FlatDisabled", 9, 4, {{kRest, Rgb(60, 60, 60)}}},
+        ModeCase{"Rest", 7, kCaptionRest, {{kRest, Rgb(1, 1, 1)}}},
+        ModeCase{"Hover", 7, kCaptionHover, {{kRest, Rgb(2, 2, 2)}}},
+        ModeCase{"Pressed", 7, kCaptionPressed, {{kPressed, Rgb(2, 2, 2)}}},
+        ModeCase{"PressedLightFace", 4, kCaptionPressed, {{kPressed, Rgb(4, 4, 4)}}},
+        ModeCase{"Embossed", 7, kCaptionEmbossed, {{kPressed, Rgb(250, 250, 250)}, {kRest, Rgb(60, 60, 60)}}},
+        ModeCase{"FlatDisabled", 9, kCaptionFlatDisabled, {{kRest, Rgb(60, 60, 60)}}},
         // OffsetColor((200, 200, 200), -104, blue-scaled): blue drops by 108.
-        ModeCase{"GradientDisabled", 3, 5, {{kRest, Rgb(96, 96, 92)}}},
-        ModeCase{"ShadedDisabled", 14, 6, {{kPressed, Rgb(250, 250, 250)}, {kRest, Rgb(100, 100, 100)}}},
-        ModeCase{"ShadedPressed", 14, 7, {{kPressed, Rgb(10, 10, 10)}, {kRest, Rgb(250, 250, 250)}}}),
+        ModeCase{"GradientDisabled", 3, kCaptionGradientDisabled, {{kRest, Rgb(96, 96, 92)}}},
+        ModeCase{"ShadedDisabled", 14, kCaptionShadedDisabled,
+                 {{kPressed, Rgb(250, 250, 250)}, {kRest, Rgb(100, 100, 100)}}},
+        ModeCase{"ShadedPressed", 14, kCaptionShadedPressed,
+                 {{kPressed, Rgb(10, 10, 10)}, {kRest, Rgb(250, 250, 250)}}}),
     [](const ::testing::TestParamInfo<ModeCase>& info) { return info.param.name; });
 
 TEST(CaptionEffect, RaisedSunkenAndShadowAroundTheCaption)

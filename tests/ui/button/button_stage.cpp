@@ -1,4 +1,4 @@
-#include "tests/button/button_stage.h"
+#include "tests/ui/button/button_stage.h"
 
 #include <QApplication>
 #include <QPalette>

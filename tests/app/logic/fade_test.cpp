@@ -1,5 +1,6 @@
 #include "app/logic/delay_loop.h"
 #include "app/logic/fade_pacing.h"
+#include "tests/support/print_case.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,12 @@ struct StepCase {
     int durationMs;
     int step;
 };
+
+void PrintTo(const StepCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("calibratedArea", c.calibratedArea)("calibratedMs", c.calibratedMs)("area", c.area)
+        ("durationMs", c.durationMs)("step", c.step);
+}
 
 class FadeStepTest : public ::testing::TestWithParam<StepCase> {};
 
@@ -98,6 +105,12 @@ struct PaceCase {
     std::size_t minChanges;
     std::size_t maxChanges;
 };
+
+void PrintTo(const PaceCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("step", c.step)("durationMs", c.durationMs)("changeMs", c.changeMs)
+        ("oversleepMs", c.oversleepMs)("minChanges", c.minChanges)("maxChanges", c.maxChanges);
+}
 
 class FadePaceTest : public ::testing::TestWithParam<PaceCase> {};
 

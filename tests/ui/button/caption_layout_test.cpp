@@ -1,3 +1,4 @@
+#include "tests/support/print_case.h"
 #include "ui/button/caption_layout.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,14 @@ struct LayoutCase {
     Rect caption;
     Point picture;
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("position", c.position)
+        ("measuredIn", std::array{c.measuredIn.left, c.measuredIn.top, c.measuredIn.right, c.measuredIn.bottom})
+        ("caption", std::array{c.caption.left, c.caption.top, c.caption.right, c.caption.bottom})
+        ("picture", std::pair(c.picture.x, c.picture.y));
+}
 
 class CaptionLayoutCases : public ::testing::TestWithParam<LayoutCase> {};
 
@@ -42,11 +51,11 @@ TEST_P(CaptionLayoutCases, PlacesCaptionAndPicture)
 
 INSTANTIATE_TEST_SUITE_P(
     Button, CaptionLayoutCases,
-    ::testing::Values(LayoutCase{"Left", 0, Rect{21, 1, 98, 48}, Rect{40, 19, 80, 32}, Point{16, 15}},
-                      LayoutCase{"Right", 1, Rect{1, 1, 78, 48}, Rect{18, 19, 58, 32}, Point{62, 15}},
-                      LayoutCase{"Above", 2, Rect{1, 21, 98, 48}, Rect{30, 29, 70, 42}, Point{40, 7}},
-                      LayoutCase{"Below", 3, Rect{1, 1, 98, 28}, Rect{30, 7, 70, 20}, Point{40, 22}},
-                      LayoutCase{"Behind", 4, Rect{1, 1, 98, 48}, Rect{30, 19, 70, 32}, Point{40, 15}}),
+    ::testing::Values(LayoutCase{"Left", kPictureLeft, Rect{21, 1, 98, 48}, Rect{40, 19, 80, 32}, Point{16, 15}},
+                      LayoutCase{"Right", kPictureRight, Rect{1, 1, 78, 48}, Rect{18, 19, 58, 32}, Point{62, 15}},
+                      LayoutCase{"Above", kPictureAbove, Rect{1, 21, 98, 48}, Rect{30, 29, 70, 42}, Point{40, 7}},
+                      LayoutCase{"Below", kPictureBelow, Rect{1, 1, 98, 28}, Rect{30, 7, 70, 20}, Point{40, 22}},
+                      LayoutCase{"Behind", kPictureBehind, Rect{1, 1, 98, 48}, Rect{30, 19, 70, 32}, Point{40, 15}}),
     [](const ::testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
 
 TEST(CaptionLayout, BlankCaptionCentresThePicture)

@@ -1,4 +1,4 @@
-#include "tests/platform_settings/faulty_vfs.h"
+#include "tests/platform/settings/faulty_vfs.h"
 
 #include <sqlite3.h>
 

@@ -7,8 +7,9 @@
 #include "core/settings_keys.h"
 #include "store/saved_readings.h"
 #include "tests/fakes/memory_settings_store.h"
-#include "tests/platform_settings/faulty_vfs.h"
-#include "tests/platform_settings/temp_folder.h"
+#include "tests/platform/settings/faulty_vfs.h"
+#include "tests/platform/settings/temp_folder.h"
+#include "tests/support/print_case.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,11 @@ struct FaultCase {
     FaultKind kind;
     bool rewrite; // a delete, which rewrites the value, else an append
 };
+
+void PrintTo(const FaultCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("kind", c.kind)("rewrite", c.rewrite);
+}
 
 class FaultAtEveryCall : public ::testing::TestWithParam<FaultCase> {};
 

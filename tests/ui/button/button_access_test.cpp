@@ -2,7 +2,7 @@
 // and what the accessibility tree says about it. (The offscreen platform
 // sends no accessibility events; those are seen through AT-SPI.)
 
-#include "tests/button/button_stage.h"
+#include "tests/ui/button/button_stage.h"
 
 #include "ui/button/button_accessible.h"
 

@@ -1,4 +1,5 @@
 #include "app/logic/work_area_clamp.h"
+#include "tests/support/print_case.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,12 @@ struct ClampCase {
     int left;
     int top;
 };
+
+void PrintTo(const ClampCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("window", std::array{c.window.left, c.window.top, c.window.width, c.window.height})
+        ("left", c.left)("top", c.top);
+}
 
 class ClampToWorkAreaTest : public ::testing::TestWithParam<ClampCase> {};
 

@@ -2,7 +2,7 @@
 // how its properties and its window's own switches (enabled, font, redraw)
 // follow one another.
 
-#include "tests/button/button_stage.h"
+#include "tests/ui/button/button_stage.h"
 
 #include <QFont>
 #include <QSignalSpy>

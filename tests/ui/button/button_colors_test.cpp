@@ -1,3 +1,4 @@
+#include "tests/support/print_case.h"
 #include "ui/button/button_colors.h"
 #include "ui/button/button_palette.h"
 
@@ -16,6 +17,12 @@ struct OffsetCase {
     bool blueScaled;
     ColorRef expected;
 };
+
+void PrintTo(const OffsetCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("color", cases::Hex{c.color})("n", c.n)("soft", c.soft)("blueScaled", c.blueScaled)
+        ("expected", cases::Hex{c.expected});
+}
 
 class OffsetColorCases : public ::testing::TestWithParam<OffsetCase> {};
 

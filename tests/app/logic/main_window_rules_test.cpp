@@ -2,6 +2,7 @@
 #include "app/logic/main_hit_test.h"
 #include "app/logic/platform_choice.h"
 #include "app/logic/question_filter.h"
+#include "tests/support/print_case.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,11 @@ struct FilterCase {
     int keptCursor;
 };
 
+void PrintTo(const FilterCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("text", c.text)("cursor", c.cursor)("kept", c.kept)("keptCursor", c.keptCursor);
+}
+
 class QuestionFilter : public ::testing::TestWithParam<FilterCase> {};
 
 TEST_P(QuestionFilter, ReplacesTheStoreSeparators)
@@ -58,6 +64,14 @@ struct SessionCase {
     SessionEnvironment environment;
     std::optional<std::string> platform;
 };
+
+void PrintTo(const SessionCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)
+        ("environment", std::array{c.environment.qpaPlatform, c.environment.sessionType,
+                                   c.environment.waylandDisplay, c.environment.x11Display})
+        ("platform", c.platform);
+}
 
 class PreferredQpaPlatformTest : public ::testing::TestWithParam<SessionCase> {};
 

@@ -1,4 +1,5 @@
 #include "app/casting/toolbar_state.h"
+#include "tests/support/print_case.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,11 @@ struct StateCase {
     Row toolbar;                  // Cast Reset Reload Save Search Browse Options Help Exit
     bool question;
 };
+
+void PrintTo(const StateCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("toolbar", c.toolbar)("question", c.question);
+}
 
 class ToolbarStates : public testing::TestWithParam<StateCase> {};
 

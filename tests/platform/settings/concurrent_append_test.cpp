@@ -4,7 +4,7 @@
 #include "platform/settings/sqlite_settings_store.h"
 
 #include "store/saved_readings.h"
-#include "tests/platform_settings/temp_folder.h"
+#include "tests/platform/settings/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

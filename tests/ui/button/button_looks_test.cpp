@@ -1,7 +1,7 @@
 // What the button draws, pixel by pixel, for the looks the windows use, and
 // the window shapes of the cut types.
 
-#include "tests/button/button_stage.h"
+#include "tests/ui/button/button_stage.h"
 
 #include <QTest>
 

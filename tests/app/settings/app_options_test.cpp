@@ -1,6 +1,7 @@
 #include "app/settings/app_options.h"
 
 #include "tests/fakes/memory_settings_store.h"
+#include "tests/support/print_case.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,12 @@ struct FontValueCase {
     double expectedSize;
     std::int32_t expectedColor;
 };
+
+void PrintTo(const FontValueCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("size", c.size)("color", c.color)("expectedSize", c.expectedSize)
+        ("expectedColor", c.expectedColor);
+}
 
 class FontValues : public ::testing::TestWithParam<FontValueCase> {};
 

@@ -2,7 +2,7 @@
 
 #include "app/settings/app_options.h"
 #include "store/saved_readings.h"
-#include "tests/platform_settings/temp_folder.h"
+#include "tests/platform/settings/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

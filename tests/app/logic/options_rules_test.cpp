@@ -1,6 +1,7 @@
 #include "app/logic/font_info.h"
 #include "app/logic/options_choice.h"
 #include "app/logic/options_layout.h"
+#include "tests/support/print_case.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,10 @@ struct FontInfoCase {
     std::string text;
 };
 
-void PrintTo(const FontInfoCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FontInfoCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("size", c.size)("bold", c.bold)("italic", c.italic)("text", c.text);
+}
 
 class FontInfo : public ::testing::TestWithParam<FontInfoCase> {};
 

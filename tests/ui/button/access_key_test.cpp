@@ -1,3 +1,4 @@
+#include "tests/support/print_case.h"
 #include "ui/button/access_key.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,11 @@ struct KeyCase {
     const char* caption;
     const char* key;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("caption", c.caption)("key", c.key);
+}
 
 class AccessKeyCases : public ::testing::TestWithParam<KeyCase> {};
 

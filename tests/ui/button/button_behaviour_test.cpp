@@ -1,4 +1,5 @@
-#include "tests/button_model/fake_button_host.h"
+#include "tests/support/print_case.h"
+#include "tests/ui/button/fake_button_host.h"
 
 #include <gtest/gtest.h>
 
@@ -267,6 +268,12 @@ struct ReactionCase {
     bool withPicture;
     Log expected; // starting from a button last drawn down
 };
+
+void PrintTo(const ReactionCase& c, std::ostream* out)
+{
+    cases::Print(out, c.name)("property", c.property)("hovering", c.hovering)("withPicture", c.withPicture)
+        ("expected", c.expected);
+}
 
 class PropertyReaction : public ::testing::TestWithParam<ReactionCase> {};
 
