@@ -3,7 +3,11 @@
 #include "platform/display.h"
 #include "platform/qt_convert.h"
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QResource>
 
 #include <future>
@@ -21,7 +25,7 @@ namespace {
 QString BitmapPath(std::string_view name) { return QStringLiteral(":/BITMAP/") + detail::ToQString(name); }
 
 // The pictures carry no suffix; naming the format from the first bytes spares
-// Qt asking every image plugin and the MIME database what they are.
+// Qt asking the MIME database what they are.
 const char* FormatOf(const QByteArray& bytes)
 {
     if (bytes.startsWith("\x89PNG"))
@@ -39,9 +43,14 @@ QImage Decode(const QString& path)
     const QByteArray bytes = resource.compressionAlgorithm() != QResource::NoCompression
         ? resource.uncompressedData()
         : QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), static_cast<qsizetype>(resource.size()));
-    QImage image;
-    image.loadFromData(bytes, FormatOf(bytes));
-    return image;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, FormatOf(bytes));
+    // With the format named, only its own handler is asked: detection would
+    // load every image plugin to ask each whether it reads it.
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 constexpr double kLargeRatio = 2.0;
@@ -130,6 +139,18 @@ Bitmap LoadBitmapResource(std::string_view name) { return LoadBitmapResource(nam
 Bitmap LoadBitmapResource(std::string_view name, double devicePixelRatio)
 {
     return Pictures().Get(VariantKey(name, devicePixelRatio));
+}
+
+QIcon LoadIconResource(std::string_view name, const std::vector<int>& sizes)
+{
+    // Decoded here with the format named; QIcon::addFile would detect it,
+    // loading every image plugin and, for a name without a suffix, the MIME
+    // database.
+    QIcon icon;
+    for (const int size : sizes)
+        icon.addPixmap(QPixmap::fromImage(
+            Decode(QStringLiteral(":/ICON/") + detail::ToQString(name) + QLatin1Char('-') + QString::number(size))));
+    return icon;
 }
 
 void PrepareBitmapResources(const std::vector<std::string_view>& names)

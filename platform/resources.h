@@ -3,6 +3,8 @@
 #include "platform/bitmap.h"
 #include "platform/text_resources.h"
 
+#include <QIcon>
+
 #include <string_view>
 #include <vector>
 
@@ -15,6 +17,8 @@ namespace quenlark::platform {
 Bitmap LoadBitmapResource(std::string_view name);
 // The same at a given ratio, as a screen of that ratio would get it.
 Bitmap LoadBitmapResource(std::string_view name, double devicePixelRatio);
+// The icon resource "<name>-<size>" in each of `sizes` pixels.
+QIcon LoadIconResource(std::string_view name, const std::vector<int>& sizes);
 // Each picture is decoded once and then shared. The pictures named here are
 // decoded on a worker thread from now on, in this order; asking for one waits
 // for it where it is not ready yet. Once per run; needs the application object.

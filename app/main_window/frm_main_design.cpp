@@ -35,13 +35,7 @@ QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), 
 
 // Window icons are drawn at most 64 pixels; the larger sizes serve the
 // desktop entry, and decoding them would only slow the start.
-QIcon ProgramIcon()
-{
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/ICON/quenlark-%1").arg(size), QSize(size, size));
-    return icon;
-}
+QIcon ProgramIcon() { return platform::LoadIconResource("quenlark", {16, 32, 48, 64}); }
 
 } // namespace
 

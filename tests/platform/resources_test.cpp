@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace quenlark::platform {
 namespace {
@@ -98,6 +99,21 @@ TEST(Resources, PreparedPicturesAreThoseOfTheirFiles)
         ASSERT_FALSE(prepared.isNull()) << file;
         EXPECT_EQ(prepared.convertToFormat(QImage::Format_ARGB32), fromFile.convertToFormat(QImage::Format_ARGB32))
             << file;
+    }
+}
+
+TEST(Resources, TheProgramIconHoldsEachSizeWithThePixelsOfItsFile)
+{
+    const std::vector<int> sizes{16, 32, 48, 64};
+    const QIcon icon = LoadIconResource("quenlark", sizes);
+    ASSERT_EQ(icon.availableSizes().size(), static_cast<qsizetype>(sizes.size()));
+    for (const int size : sizes) {
+        const std::filesystem::path path = kResources / "icons" / ("quenlark-" + std::to_string(size) + ".png");
+        const QImage fromFile(QString::fromStdString(path.string()));
+        ASSERT_FALSE(fromFile.isNull()) << size;
+        EXPECT_EQ(icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32),
+                  fromFile.convertToFormat(QImage::Format_ARGB32))
+            << size;
     }
 }
 
