@@ -2,13 +2,13 @@
 
 #include "app/settings/app_options.h"
 #include "cli/json_output.h"
+#include "cli/section_names.h"
+#include "cli/text_wrap.h"
 #include "core/cast_odds.h"
 #include "core/hexagram_tables.h"
 #include "core/reading.h"
 #include "report/reading_report.h"
 #include "report/report_plain_text.h"
-#include "cli/section_names.h"
-#include "cli/text_wrap.h"
 #include "store/saved_readings.h"
 
 #include <QCommandLineParser>
@@ -33,8 +33,8 @@ void Declare(QCommandLineParser& parser)
                       QStringLiteral("METHOD")});
     parser.addOption({kQuestion, QStringLiteral("The question, kept with a saved reading."), QStringLiteral("TEXT")});
     parser.addOption({kSave, QStringLiteral("Save the reading with the others, as the Save button does.")});
-    parser.addOption({kComment, QStringLiteral("The comment of the saved reading (with --save)."),
-                      QStringLiteral("TEXT")});
+    parser.addOption(
+        {kComment, QStringLiteral("The comment of the saved reading (with --save)."), QStringLiteral("TEXT")});
     parser.addOption({kJson, QStringLiteral("Print one JSON object.")});
 }
 
@@ -97,20 +97,21 @@ QJsonObject ReadingJson(const ReadingReport& report, LineMethod method)
     QJsonArray texts;
     for (const ReportText& text : report.texts) {
         const ReportHexagram& hexagram = text.which == Reading::kFinal ? *report.final : report.first;
-        texts.append(QJsonObject{
-            {QStringLiteral("hexagram"), hexagram.number},
-            {QStringLiteral("section"), JsonString(kSectionNames[static_cast<std::size_t>(text.section)])},
-            {QStringLiteral("text"), JsonString(text.body)}});
+        texts.append(
+            QJsonObject{{QStringLiteral("hexagram"), hexagram.number},
+                        {QStringLiteral("section"), JsonString(kSectionNames[static_cast<std::size_t>(text.section)])},
+                        {QStringLiteral("text"), JsonString(text.body)}});
     }
-    return QJsonObject{{QStringLiteral("question"), JsonString(report.question)},
-                       {QStringLiteral("date"), JsonString(report.date)},
-                       {QStringLiteral("method"), JsonString(MethodWord(method))},
-                       {QStringLiteral("lines"), lines},
-                       {QStringLiteral("moving"), moving},
-                       {QStringLiteral("first"), HexagramJson(report.first.number)},
-                       {QStringLiteral("final"), HexagramJson(report.final ? report.final->number : report.first.number)},
-                       {QStringLiteral("guidance"), JsonString(report.guidance.paragraph)},
-                       {QStringLiteral("texts"), texts}};
+    return QJsonObject{
+        {QStringLiteral("question"), JsonString(report.question)},
+        {QStringLiteral("date"), JsonString(report.date)},
+        {QStringLiteral("method"), JsonString(MethodWord(method))},
+        {QStringLiteral("lines"), lines},
+        {QStringLiteral("moving"), moving},
+        {QStringLiteral("first"), HexagramJson(report.first.number)},
+        {QStringLiteral("final"), HexagramJson(report.final ? report.final->number : report.first.number)},
+        {QStringLiteral("guidance"), JsonString(report.guidance.paragraph)},
+        {QStringLiteral("texts"), texts}};
 }
 
 int Run(const QCommandLineParser& parser, CliContext& context)
@@ -134,9 +135,8 @@ int Run(const QCommandLineParser& parser, CliContext& context)
 
     const Reading reading = CastReading(*context.counter, method);
     const auto now = context.now();
-    const auto report
-        = BuildReadingReport(ReadingFacts{CastLines(reading), request.question, FormatSavedDate(now), method},
-                             context.texts);
+    const auto report = BuildReadingReport(
+        ReadingFacts{CastLines(reading), request.question, FormatSavedDate(now), method}, context.texts);
     if (!report) {
         context.err += "quenlark: the counter gave no reading\n";
         return kExitFailure;
@@ -148,7 +148,8 @@ int Run(const QCommandLineParser& parser, CliContext& context)
 
     // The reading is printed even when it cannot be kept, so it is not lost.
     const int final = report->final ? report->final->number : report->first.number;
-    if (request.save && !AppendReading(*access.store, report->first.number, final, request.question, request.comment, now)) {
+    if (request.save
+        && !AppendReading(*access.store, report->first.number, final, request.question, request.comment, now)) {
         context.err += "quenlark: the reading could not be saved: the settings file cannot be written just now\n";
         return kExitFailure;
     }
@@ -157,7 +158,8 @@ int Run(const QCommandLineParser& parser, CliContext& context)
 
 } // namespace
 
-const Subcommand kCastCommand{"cast", "cast [--method yarrow|coins] [--question TEXT] [--save [--comment TEXT]] [--json]",
+const Subcommand kCastCommand{"cast",
+                              "cast [--method yarrow|coins] [--question TEXT] [--save [--comment TEXT]] [--json]",
                               "Cast six lines and print the reading.", Declare, Run};
 
 } // namespace quenlark::cli

@@ -54,7 +54,7 @@ std::string CommandHelp(const Subcommand& command, const QCommandLineParser& par
     const qsizetype arguments = qtHelp.indexOf(QStringLiteral("\nArguments:"));
     const qsizetype from = options >= 0 ? options : arguments;
     return UsageLine(command) + std::string(command.summary) + "\n"
-         + (from >= 0 ? qtHelp.mid(from).toStdString() : std::string());
+        + (from >= 0 ? qtHelp.mid(from).toStdString() : std::string());
 }
 
 int UsageError(CliContext& context, const Subcommand& command, const std::string& message)

@@ -77,7 +77,7 @@ int Export(const QCommandLineParser& parser, const QString& file, CliContext& co
                                             {QStringLiteral("exported"), static_cast<qint64>(readings->size())}});
     else
         context.out += std::to_string(readings->size()) + (readings->size() == 1 ? " reading" : " readings")
-                     + " written to " + file.toStdString() + "\n";
+            + " written to " + file.toStdString() + "\n";
     return kExitOk;
 }
 
@@ -133,12 +133,13 @@ constexpr std::array<JournalAction, 4> kActions = {{
 
 void Declare(QCommandLineParser& parser)
 {
-    parser.addPositionalArgument(QStringLiteral("ACTION"),
-                                 QStringLiteral("list: print the saved readings, oldest first. stats: what they add up to "
-                                                "(hexagrams, line values against the odds, months). export FILE: write "
-                                                "them to FILE, as CSV when its name ends in .csv and as JSON "
-                                                "otherwise. import FILE: add the readings of such a file that "
-                                                "the journal does not hold yet."));
+    parser.addPositionalArgument(
+        QStringLiteral("ACTION"),
+        QStringLiteral("list: print the saved readings, oldest first. stats: what they add up to "
+                       "(hexagrams, line values against the odds, months). export FILE: write "
+                       "them to FILE, as CSV when its name ends in .csv and as JSON "
+                       "otherwise. import FILE: add the readings of such a file that "
+                       "the journal does not hold yet."));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The file to export to or import from."),
                                  QStringLiteral("[FILE]"));
     parser.addOption({kJson, QStringLiteral("Print one JSON object.")});
@@ -165,8 +166,8 @@ int Run(const QCommandLineParser& parser, CliContext& context)
 
 } // namespace
 
-const Subcommand kJournalCommand{"journal", "journal list|stats|export FILE|import FILE [--json]",
-                                 "List the saved readings or their statistics, or export them to a file or import them from one.",
-                                 Declare, Run};
+const Subcommand kJournalCommand{
+    "journal", "journal list|stats|export FILE|import FILE [--json]",
+    "List the saved readings or their statistics, or export them to a file or import them from one.", Declare, Run};
 
 } // namespace quenlark::cli

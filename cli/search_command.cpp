@@ -107,8 +107,8 @@ std::string Excerpt(const FoundText& found, int matchLength, int room)
     const int start = std::clamp(found.column - before, 0, std::max(0, length - content));
     const int end = std::min(length, start + content);
     std::string excerpt = start > 0 ? "\xE2\x80\xA6" : "";
-    excerpt += QString::fromStdU16String(line.substr(static_cast<std::size_t>(start),
-                                                     static_cast<std::size_t>(end - start)))
+    excerpt += QString::fromStdU16String(
+                   line.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)))
                    .toStdString();
     if (end < length)
         excerpt += "\xE2\x80\xA6";
@@ -123,8 +123,7 @@ int Run(const QCommandLineParser& parser, CliContext& context)
     if (positional.size() > 1)
         throw UsageProblem{"search takes one text; put a phrase in quotes"};
     const std::u16string what = positional.first().toStdU16String();
-    const SearchRequest request{what, KindsAsked(parser),
-                                parser.isSet(kCase) ? LetterCase::Match : LetterCase::Ignore};
+    const SearchRequest request{what, KindsAsked(parser), parser.isSet(kCase) ? LetterCase::Match : LetterCase::Ignore};
     const std::vector<FoundText> found = FindAll(request, context.texts);
 
     if (parser.isSet(kJson)) {
@@ -135,14 +134,14 @@ int Run(const QCommandLineParser& parser, CliContext& context)
                 {QStringLiteral("section"), JsonString(kSectionNames[static_cast<std::size_t>(each.match.section)])},
                 {QStringLiteral("position"), each.position},
                 {QStringLiteral("context"), JsonString(each.line)}});
-        context.out += JsonText(QJsonObject{{QStringLiteral("text"), positional.first()},
-                                            {QStringLiteral("matches"), matches}});
+        context.out += JsonText(
+            QJsonObject{{QStringLiteral("text"), positional.first()}, {QStringLiteral("matches"), matches}});
         return kExitOk;
     }
     for (const FoundText& each : found) {
         const std::string place = std::to_string(each.match.hexagram) + " "
-                                + std::string(kSectionNames[static_cast<std::size_t>(each.match.section)]) + " "
-                                + std::to_string(each.position) + ": ";
+            + std::string(kSectionNames[static_cast<std::size_t>(each.match.section)]) + " "
+            + std::to_string(each.position) + ": ";
         // At least a few words of the line, however narrow the terminal.
         const int room = context.terminalWidth > 0
             ? std::max(context.terminalWidth - static_cast<int>(place.size()), 20)
@@ -155,7 +154,7 @@ int Run(const QCommandLineParser& parser, CliContext& context)
 } // namespace
 
 const Subcommand kSearchCommand{"search", "search TEXT [--case] [--in KINDS] [--json]",
-                                "Find a text in all 64 hexagrams, in the order the search window finds it.",
-                                Declare, Run};
+                                "Find a text in all 64 hexagrams, in the order the search window finds it.", Declare,
+                                Run};
 
 } // namespace quenlark::cli

@@ -96,10 +96,10 @@ std::string HexagramTitle(int number)
 {
     const HexRecord& hexagram = HexByNumber(number);
     return "Hexagram " + std::to_string(number) + ": " + std::string(hexagram.romanName) + ", "
-         + std::string(hexagram.englishName);
+        + std::string(hexagram.englishName);
 }
 
-const Subcommand kShowCommand{"show", "show N [--section SECTION] [--json]", "Print the text of hexagram N.",
-                              Declare, Run};
+const Subcommand kShowCommand{"show", "show N [--section SECTION] [--json]", "Print the text of hexagram N.", Declare,
+                              Run};
 
 } // namespace quenlark::cli

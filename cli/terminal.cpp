@@ -3,7 +3,6 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-
 namespace quenlark::cli {
 
 int TerminalWidth()

@@ -30,8 +30,8 @@ LineMethod MethodFromInt(std::int32_t method)
 LineValue CastValue(LineMethod method, std::int32_t counter)
 {
     const auto bits = static_cast<std::uint32_t>(counter);
-    const std::uint32_t r
-        = method == LineMethod::Coins ? (bits & 15u) + 1u : (bits & 0x7FFFFFFFu) % kYarrowCuts.range + 1u;
+    const std::uint32_t r = method == LineMethod::Coins ? (bits & 15u) + 1u
+                                                        : (bits & 0x7FFFFFFFu) % kYarrowCuts.range + 1u;
     const MethodCuts& table = CutsOf(method);
     for (const Cut& cut : table.cuts) {
         if (r <= cut.upTo)

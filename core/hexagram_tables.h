@@ -9,8 +9,8 @@ namespace quenlark {
 
 // One hexagram. Strings are UTF-8 and used exactly as they stand.
 struct HexRecord {
-    std::int32_t number;                // 1..64
-    std::string_view pattern;           // six of '7' (yang) / '8' (yin), bottom line first
+    std::int32_t number;      // 1..64
+    std::string_view pattern; // six of '7' (yang) / '8' (yin), bottom line first
     std::string_view romanName;
     std::string_view englishName;
     std::string_view constitutingRulers; // line positions as digits, ascending; may be empty
@@ -42,8 +42,8 @@ constexpr bool IsHexagramNumber(std::int64_t number) { return number >= 1 && num
 // Row of a six-character pattern of '7'/'8'; nullopt for anything else.
 std::optional<int> RowOfPattern(std::string_view pattern);
 
-const HexRecord& HexByRow(int row);            // row 0..63
-const HexRecord& HexByNumber(int number);      // number 1..64
+const HexRecord& HexByRow(int row);       // row 0..63
+const HexRecord& HexByNumber(int number); // number 1..64
 
 // Trigram index of three lines of a row: lower is lines 1-3, upper lines 4-6.
 constexpr int LowerTrigram(int row) { return row & 7; }

@@ -23,8 +23,7 @@ public:
                             std::string_view fallback) = 0;
 
     // Stores the text, creating section and key as needed. False when it could not be written.
-    virtual bool Save(std::string_view app, std::string_view section, std::string_view key,
-                      std::string_view value) = 0;
+    virtual bool Save(std::string_view app, std::string_view section, std::string_view key, std::string_view value) = 0;
 
     // Removes the section with all its keys; false when there was no such section.
     virtual bool DeleteSection(std::string_view app, std::string_view section) = 0;
@@ -34,8 +33,7 @@ public:
     // given nullopt when the key does not exist, and returns nullopt to leave the
     // value as it is (which counts as done). False when the change could not be written.
     using Change = std::function<std::optional<std::string>(const std::optional<std::string>& current)>;
-    virtual bool Update(std::string_view app, std::string_view section, std::string_view key,
-                        const Change& change) = 0;
+    virtual bool Update(std::string_view app, std::string_view section, std::string_view key, const Change& change) = 0;
 
     // Stores several values of one application all together or not at all.
     struct Entry {

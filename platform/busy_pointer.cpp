@@ -5,11 +5,7 @@
 
 namespace quenlark::platform {
 
-BusyPointer::BusyPointer()
-    : shown_(true)
-{
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-}
+BusyPointer::BusyPointer() : shown_(true) { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
 
 BusyPointer::~BusyPointer() { Release(); }
 

@@ -17,8 +17,7 @@ namespace {
 int DeviceLength(int logical, double ratio) { return static_cast<int>(std::lround(logical * ratio)); }
 
 // Pixels of a line from `from` up to, not including, `to`, by Bresenham's rule.
-template <typename Plot>
-void WalkLine(Point from, Point to, Plot plot)
+template <typename Plot> void WalkLine(Point from, Point to, Plot plot)
 {
     const int dx = std::abs(to.x - from.x);
     const int dy = -std::abs(to.y - from.y);
@@ -54,7 +53,8 @@ std::unique_ptr<DeviceContext> DeviceContext::CreateCompatible(const DeviceConte
 
 std::unique_ptr<DeviceContext> DeviceContext::CreateCompatible(WindowHandle window)
 {
-    return std::unique_ptr<DeviceContext>(new DeviceContext(true, window != nullptr ? window->devicePixelRatioF() : 1.0));
+    return std::unique_ptr<DeviceContext>(
+        new DeviceContext(true, window != nullptr ? window->devicePixelRatioF() : 1.0));
 }
 
 std::unique_ptr<DeviceContext> GetDC(WindowHandle window)
@@ -86,7 +86,7 @@ Size DeviceContext::Extent() const
 Bitmap DeviceContext::CreateCompatibleBitmap(int width, int height) const
 {
     platform::Bitmap bitmap(DeviceLength(std::max(0, width), ratio_), DeviceLength(std::max(0, height), ratio_),
-                  QImage::Format_RGB32);
+                            QImage::Format_RGB32);
     bitmap.setDevicePixelRatio(ratio_);
     bitmap.fill(0xFF000000u);
     return bitmap;
@@ -161,10 +161,7 @@ void DeviceContext::EndPainting() const
     }
 }
 
-bool DeviceContext::DirectPixels() const
-{
-    return memory_ && !bitmap_.isNull() && bitmap_.devicePixelRatio() == 1.0;
-}
+bool DeviceContext::DirectPixels() const { return memory_ && !bitmap_.isNull() && bitmap_.devicePixelRatio() == 1.0; }
 
 void DeviceContext::FillRows(const Rect& rect, ColorRef colour)
 {
@@ -314,8 +311,7 @@ void DeviceContext::DrawFocusRect(const Rect& rect)
     }
 }
 
-bool DeviceContext::BitBlt(int x, int y, int width, int height, const DeviceContext& source, int sourceX,
-                           int sourceY)
+bool DeviceContext::BitBlt(int x, int y, int width, int height, const DeviceContext& source, int sourceX, int sourceY)
 {
     if (!source.memory_ || source.bitmap_.isNull() || width <= 0 || height <= 0)
         return false;

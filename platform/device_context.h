@@ -5,7 +5,6 @@
 #include "platform/geometry.h"
 #include "platform/window_types.h"
 
-
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -13,8 +13,8 @@ namespace {
 
 QString FilterText(const FileFilter& filter)
 {
-    return detail::ToQString(filter.caption) + QStringLiteral(" (*.") + detail::ToQString(filter.extension) +
-           QLatin1Char(')');
+    return detail::ToQString(filter.caption) + QStringLiteral(" (*.") + detail::ToQString(filter.extension)
+        + QLatin1Char(')');
 }
 
 // A saved file takes the extension of its type when its name has none of
@@ -28,10 +28,12 @@ std::optional<FileChoice> WithExtension(WindowHandle owner, FileChoice choice, c
             return choice;
     choice.path += ".";
     choice.path += filters[choice.filter].extension;
-    if (QFileInfo::exists(detail::ToQString(choice.path)) &&
-        ShowMessageBox(owner, detail::ToStdString(QFileInfo(detail::ToQString(choice.path)).fileName()) +
-                                  " already exists.\nDo you want to replace it?",
-                       "Confirm Save As", MessageButtons::YesNo, MessageIcon::Warning) != MessageResult::Yes)
+    if (QFileInfo::exists(detail::ToQString(choice.path))
+        && ShowMessageBox(owner,
+                          detail::ToStdString(QFileInfo(detail::ToQString(choice.path)).fileName())
+                              + " already exists.\nDo you want to replace it?",
+                          "Confirm Save As", MessageButtons::YesNo, MessageIcon::Warning)
+            != MessageResult::Yes)
         return std::nullopt;
     return choice;
 }

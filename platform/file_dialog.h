@@ -16,7 +16,7 @@ struct FileFilter {
 };
 
 struct FileChoice {
-    std::string path;     // UTF-8; when saving, it ends in the chosen filter's extension
+    std::string path;       // UTF-8; when saving, it ends in the chosen filter's extension
     std::size_t filter = 0; // index into the filters given
 };
 

@@ -25,11 +25,21 @@ struct NamedColour {
 
 // The sixteen colours the font dialog has always offered.
 constexpr std::array<NamedColour, 16> kColours{{
-    {"Black", Rgb(0, 0, 0)},       {"Maroon", Rgb(128, 0, 0)},     {"Green", Rgb(0, 128, 0)},
-    {"Olive", Rgb(128, 128, 0)},   {"Navy", Rgb(0, 0, 128)},       {"Purple", Rgb(128, 0, 128)},
-    {"Teal", Rgb(0, 128, 128)},    {"Gray", Rgb(128, 128, 128)},   {"Silver", Rgb(192, 192, 192)},
-    {"Red", Rgb(255, 0, 0)},       {"Lime", Rgb(0, 255, 0)},       {"Yellow", Rgb(255, 255, 0)},
-    {"Blue", Rgb(0, 0, 255)},      {"Fuchsia", Rgb(255, 0, 255)},  {"Aqua", Rgb(0, 255, 255)},
+    {"Black", Rgb(0, 0, 0)},
+    {"Maroon", Rgb(128, 0, 0)},
+    {"Green", Rgb(0, 128, 0)},
+    {"Olive", Rgb(128, 128, 0)},
+    {"Navy", Rgb(0, 0, 128)},
+    {"Purple", Rgb(128, 0, 128)},
+    {"Teal", Rgb(0, 128, 128)},
+    {"Gray", Rgb(128, 128, 128)},
+    {"Silver", Rgb(192, 192, 192)},
+    {"Red", Rgb(255, 0, 0)},
+    {"Lime", Rgb(0, 255, 0)},
+    {"Yellow", Rgb(255, 255, 0)},
+    {"Blue", Rgb(0, 0, 255)},
+    {"Fuchsia", Rgb(255, 0, 255)},
+    {"Aqua", Rgb(0, 255, 255)},
     {"White", Rgb(255, 255, 255)},
 }};
 

@@ -104,17 +104,14 @@ std::string_view LogFontRecord::FaceName() const
 }
 
 Font::Font(const LogFontRecord& record)
-    : record_(record)
-    , symbolFace_(platform::IsSymbolFace(record.FaceName()))
-    , font_(std::make_unique<QFont>())
+    : record_(record), symbolFace_(platform::IsSymbolFace(record.FaceName())), font_(std::make_unique<QFont>())
 {
     QFont& font = *font_;
     font.setFamily(detail::ToQString(InstalledFaceFor(record.FaceName())));
     font.setPixelSize(record.height == 0 ? kDefaultPixelSize : std::max(1, std::abs(record.height)));
     // Symbol faces come in one weight; asking for a light one makes fontconfig
     // pick a light text face whose glyphs for the marks differ.
-    const int weight
-        = record.weight == 0 || symbolFace_ ? FW_NORMAL : std::clamp(record.weight, 1, 1000);
+    const int weight = record.weight == 0 || symbolFace_ ? FW_NORMAL : std::clamp(record.weight, 1, 1000);
     font.setWeight(static_cast<QFont::Weight>(weight));
     font.setItalic(record.italic != 0);
     font.setUnderline(record.underline != 0);

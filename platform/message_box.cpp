@@ -45,8 +45,8 @@ std::vector<Choice> ChoicesOf(MessageButtons buttons)
 
 } // namespace
 
-MessageResult ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view title,
-                             MessageButtons buttons, MessageIcon icon)
+MessageResult ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view title, MessageButtons buttons,
+                             MessageIcon icon)
 {
     QString caption = detail::ToQString(title);
     if (caption.isEmpty())

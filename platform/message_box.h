@@ -13,7 +13,7 @@ enum class MessageResult { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5,
 // A modal message box over `owner` (or the application). An empty title shows
 // the application's name. Closing the box without a button answers Cancel, or
 // No where there is no Cancel, or Ok where there is only Ok.
-MessageResult ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view title,
-                             MessageButtons buttons, MessageIcon icon);
+MessageResult ShowMessageBox(WindowHandle owner, std::string_view text, std::string_view title, MessageButtons buttons,
+                             MessageIcon icon);
 
 } // namespace quenlark::platform

@@ -100,9 +100,7 @@ std::vector<MessageDispatcher*> MessageDispatcher::Active()
 }
 
 MessageDispatcher::MessageDispatcher(QWidget* window)
-    : QObject(window)
-    , window_(window)
-    , chain_(std::make_shared<ProcedureChain>(window))
+    : QObject(window), window_(window), chain_(std::make_shared<ProcedureChain>(window))
 {
     Registry()[window] = this;
     chain_->SetActivationListener([this](bool active) { SetActive(active); });
@@ -182,12 +180,8 @@ bool MessageDispatcher::eventFilter(QObject* watched, QEvent* event)
         chain->Dispatch(WM_SIZE, kind, MakeLParam(size.width(), size.height()), event);
         return true;
     }
-    case QEvent::Show:
-        SendMinMaxInfo();
-        return false;
-    case QEvent::ApplicationPaletteChange:
-        chain->Dispatch(WM_SYSCOLORCHANGE, 0, 0, event);
-        return true;
+    case QEvent::Show: SendMinMaxInfo(); return false;
+    case QEvent::ApplicationPaletteChange: chain->Dispatch(WM_SYSCOLORCHANGE, 0, 0, event); return true;
     case QEvent::Leave:
         if (!leaveTracking_)
             return false;
@@ -204,8 +198,7 @@ bool MessageDispatcher::eventFilter(QObject* watched, QEvent* event)
         auto* mouse = static_cast<QMouseEvent*>(event);
         return window_->isWindow() && mouse->button() == Qt::LeftButton && StartFrameDrag(mouse->globalPosition());
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "platform/os_version.h"
 
-#include "platform/qt_convert.h"
 #include "core/trim.h"
+#include "platform/qt_convert.h"
 
 #include <QSysInfo>
 

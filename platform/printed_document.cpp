@@ -149,11 +149,10 @@ std::string DocumentAsPdf(const PrintedDocument& document, Paper paper)
         writer.setResolution(kFigureDpi);
         writer.setCreator(QStringLiteral("Quenlark"));
         writer.setTitle(detail::ToQString(document.title));
-        writer.setPageLayout(QPageLayout(QPageSize(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4),
-                                         QPageLayout::Portrait,
-                                         QMarginsF(kPageMarginMillimetres, kPageMarginMillimetres,
-                                                   kPageMarginMillimetres, kPageMarginMillimetres),
-                                         QPageLayout::Millimeter));
+        writer.setPageLayout(QPageLayout(
+            QPageSize(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
+            QMarginsF(kPageMarginMillimetres, kPageMarginMillimetres, kPageMarginMillimetres, kPageMarginMillimetres),
+            QPageLayout::Millimeter));
         PaintDocumentPages(document, writer);
     }
     return bytes.toStdString();

@@ -25,7 +25,7 @@ struct PrintedFigureLine {
 // every page and its number at the foot. The HTML shows the figure through
 // an <img> of kPrintedFigureSource at PrintedFigureSize.
 struct PrintedDocument {
-    std::string html; // UTF-8
+    std::string html;                      // UTF-8
     std::vector<PrintedFigureLine> figure; // top line first
     bool figureMarks = false;              // leave room for the marks
     std::string head;

@@ -55,8 +55,8 @@ LResult ProcedureChain::CallBelow(const WindowProcedure* procedure, WindowHandle
     return procedures_[static_cast<std::size_t>(index - 1)]->WindowProc(window, message, wParam, lParam);
 }
 
-LResult ProcedureChain::CallFrom(WindowProcedure* procedure, WindowHandle window, MessageId message,
-                                 WParam wParam, LParam lParam)
+LResult ProcedureChain::CallFrom(WindowProcedure* procedure, WindowHandle window, MessageId message, WParam wParam,
+                                 LParam lParam)
 {
     if (procedure == nullptr || !Contains(procedure))
         return OwnProcessing(window, message, wParam, lParam);

@@ -38,8 +38,7 @@ public:
 
     LResult CallBelow(const WindowProcedure* procedure, WindowHandle window, MessageId message, WParam wParam,
                       LParam lParam);
-    LResult CallFrom(WindowProcedure* procedure, WindowHandle window, MessageId message, WParam wParam,
-                     LParam lParam);
+    LResult CallFrom(WindowProcedure* procedure, WindowHandle window, MessageId message, WParam wParam, LParam lParam);
     LResult OwnProcessing(WindowHandle window, MessageId message, WParam wParam, LParam lParam);
 
 private:

@@ -28,8 +28,8 @@ inline ColorRef FromQRgb(unsigned int argb)
 
 inline unsigned int ToQRgb(ColorRef c)
 {
-    return 0xFF000000u | (static_cast<unsigned int>(RedOf(c)) << 16)
-        | (static_cast<unsigned int>(GreenOf(c)) << 8) | static_cast<unsigned int>(BlueOf(c));
+    return 0xFF000000u | (static_cast<unsigned int>(RedOf(c)) << 16) | (static_cast<unsigned int>(GreenOf(c)) << 8)
+        | static_cast<unsigned int>(BlueOf(c));
 }
 
 inline QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }

@@ -42,7 +42,8 @@ QImage Decode(const QString& path)
         return {};
     const QByteArray bytes = resource.compressionAlgorithm() != QResource::NoCompression
         ? resource.uncompressedData()
-        : QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), static_cast<qsizetype>(resource.size()));
+        : QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                  static_cast<qsizetype>(resource.size()));
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);

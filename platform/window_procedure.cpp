@@ -68,7 +68,8 @@ void PostMessage(WindowHandle window, MessageId message, WParam wParam, LParam l
         return;
     }
     QMetaObject::invokeMethod(
-        window, [target = QPointer<QWidget>(window), message, wParam, lParam] {
+        window,
+        [target = QPointer<QWidget>(window), message, wParam, lParam] {
             if (target)
                 SendMessage(target, message, wParam, lParam);
         },

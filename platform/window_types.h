@@ -17,15 +17,15 @@ using LParam = std::intptr_t;
 using LResult = std::intptr_t;
 
 // The messages that hooked windows receive.
-constexpr MessageId WM_SIZE = 5;              // after a size change; lParam: client width, height
-constexpr MessageId WM_PAINT = 15;            // the window is being painted
-constexpr MessageId WM_SYSCOLORCHANGE = 21;   // the system colours (the palette) changed
-constexpr MessageId WM_GETMINMAXINFO = 36;    // size limits; lParam points to a MinMaxInfo
-constexpr MessageId WM_DISPLAYCHANGE = 126;   // wParam: bits per pixel; lParam: screen width, height
-constexpr MessageId WM_NCHITTEST = 132;       // lParam: screen point; the result says what is there
-constexpr MessageId WM_MOUSELEAVE = 675;      // the pointer left, after TrackMouseLeave
-constexpr MessageId WM_PAINTREQUEST = 771;    // a posted request to paint the window's background again
-constexpr MessageId WM_PRINTCLIENT = 792;     // wParam: the DeviceContext* to draw the client image into
+constexpr MessageId WM_SIZE = 5;            // after a size change; lParam: client width, height
+constexpr MessageId WM_PAINT = 15;          // the window is being painted
+constexpr MessageId WM_SYSCOLORCHANGE = 21; // the system colours (the palette) changed
+constexpr MessageId WM_GETMINMAXINFO = 36;  // size limits; lParam points to a MinMaxInfo
+constexpr MessageId WM_DISPLAYCHANGE = 126; // wParam: bits per pixel; lParam: screen width, height
+constexpr MessageId WM_NCHITTEST = 132;     // lParam: screen point; the result says what is there
+constexpr MessageId WM_MOUSELEAVE = 675;    // the pointer left, after TrackMouseLeave
+constexpr MessageId WM_PAINTREQUEST = 771;  // a posted request to paint the window's background again
+constexpr MessageId WM_PRINTCLIENT = 792;   // wParam: the DeviceContext* to draw the client image into
 
 // WM_SIZE kinds.
 constexpr WParam SIZE_RESTORED = 0;

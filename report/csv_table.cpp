@@ -59,8 +59,8 @@ CsvTable ParseCsv(std::string_view text)
 
 std::string CsvField(std::string_view text)
 {
-    const bool quote = text.find_first_of(",\"\r\n") != std::string_view::npos ||
-                       (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+    const bool quote = text.find_first_of(",\"\r\n") != std::string_view::npos
+        || (!text.empty() && (text.front() == ' ' || text.back() == ' '));
     if (!quote)
         return std::string(text);
     std::string field = "\"";

@@ -32,9 +32,9 @@ bool Digits(std::string_view text, std::size_t from, std::size_t count, int low,
 // "YYYY/MM/DD hh:nn:ss", as the journal writes a date.
 bool IsStoredDate(std::string_view date)
 {
-    return date.size() == 19 && date[4] == '/' && date[7] == '/' && date[10] == ' ' && date[13] == ':' &&
-           date[16] == ':' && Digits(date, 0, 4, 0, 9999) && Digits(date, 5, 2, 1, 12) && Digits(date, 8, 2, 1, 31) &&
-           Digits(date, 11, 2, 0, 23) && Digits(date, 14, 2, 0, 59) && Digits(date, 17, 2, 0, 59);
+    return date.size() == 19 && date[4] == '/' && date[7] == '/' && date[10] == ' ' && date[13] == ':'
+        && date[16] == ':' && Digits(date, 0, 4, 0, 9999) && Digits(date, 5, 2, 1, 12) && Digits(date, 8, 2, 1, 31)
+        && Digits(date, 11, 2, 0, 23) && Digits(date, 14, 2, 0, 59) && Digits(date, 17, 2, 0, 59);
 }
 
 // Text fields as the store keeps them; the date must already be a stored date.
@@ -72,16 +72,16 @@ ParsedJournal ParseCsvJournal(std::string_view bytes)
         for (const std::string& field : table.records.front().fields)
             header += (header.empty() ? "" : ",") + field;
     if (table.records.empty() || header != kCsvHeader || table.records.front().line != 1) {
-        journal.error = "The file is neither a journal in JSON nor a CSV file that begins with the line \"" +
-                        std::string(kCsvHeader) + "\".";
+        journal.error = "The file is neither a journal in JSON nor a CSV file that begins with the line \""
+            + std::string(kCsvHeader) + "\".";
         return journal;
     }
     for (std::size_t i = 1; i < table.records.size(); ++i) {
         const CsvRecord& record = table.records[i];
         const std::string where = "line " + std::to_string(record.line);
         if (record.fields.size() != 5) {
-            journal.skipped.push_back({where, "it holds " + std::to_string(record.fields.size()) +
-                                                  " fields instead of 5"});
+            journal.skipped.push_back(
+                {where, "it holds " + std::to_string(record.fields.size()) + " fields instead of 5"});
             continue;
         }
         const auto first = CsvNumber(record.fields[1]);
@@ -133,8 +133,8 @@ ParsedJournal ParseJsonJournal(std::string_view bytes)
     ParsedJournal journal;
     const auto parsed = ParseJson(bytes);
     if (const auto* error = std::get_if<JsonError>(&parsed)) {
-        journal.error = "The file is not readable JSON: " + error->reason + " (line " + std::to_string(error->line) +
-                        ").";
+        journal.error = "The file is not readable JSON: " + error->reason + " (line " + std::to_string(error->line)
+            + ").";
         return journal;
     }
     const JsonValue& document = std::get<JsonValue>(parsed);
@@ -200,8 +200,8 @@ std::string ExportJournal(const std::vector<SavedReading>& readings, JournalForm
         }
         return out;
     }
-    out += "{\n  \"format\": \"" + std::string(kFormatName) + "\",\n  \"version\": " + std::to_string(kVersion) +
-           ",\n  \"readings\": [";
+    out += "{\n  \"format\": \"" + std::string(kFormatName) + "\",\n  \"version\": " + std::to_string(kVersion)
+        + ",\n  \"readings\": [";
     for (std::size_t i = 0; i < readings.size(); ++i) {
         const SavedReading& reading = readings[i];
         out += i == 0 ? "\n" : ",\n";
@@ -224,8 +224,8 @@ std::string ExportJournal(const std::vector<SavedReading>& readings, JournalForm
 ParsedJournal ParseJournal(std::string_view bytes)
 {
     std::size_t start = bytes.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
-    while (start < bytes.size() && (bytes[start] == ' ' || bytes[start] == '\t' || bytes[start] == '\r' ||
-                                    bytes[start] == '\n'))
+    while (start < bytes.size()
+           && (bytes[start] == ' ' || bytes[start] == '\t' || bytes[start] == '\r' || bytes[start] == '\n'))
         ++start;
     return start < bytes.size() && bytes[start] == '{' ? ParseJsonJournal(bytes) : ParseCsvJournal(bytes);
 }
@@ -240,32 +240,32 @@ JournalImport ImportJournal(SettingsStore& store, std::string_view bytes)
         result.error = std::move(journal.error);
         return result;
     }
-    const bool written = store.Update(
-        keys::kApp, keys::kSectionApp, keys::kAnswers,
-        [&](const std::optional<std::string>& current) -> std::optional<std::string> {
-            // The change may run again if the store retries; start from nothing each time.
-            result.added = 0;
-            result.alreadyThere = 0;
-            std::string value = current.value_or(std::string());
-            std::unordered_set<std::string> stored;
-            for (const SavedReading& reading : ParseAnswers(value))
-                stored.insert(ReadingKey(reading));
-            std::vector<SavedReading> fresh;
-            for (const SavedReading& reading : journal.readings) {
-                if (stored.contains(ReadingKey(reading)))
-                    ++result.alreadyThere;
-                else
-                    fresh.push_back(reading);
-            }
-            if (fresh.empty())
-                return std::nullopt;
-            // A last record without its end would swallow the first new one.
-            if (!value.empty() && value.back() != kRecordEnd.front())
-                value += kRecordEnd;
-            value += FormatAnswers(fresh);
-            result.added = fresh.size();
-            return value;
-        });
+    const bool written = store.Update(keys::kApp, keys::kSectionApp, keys::kAnswers,
+                                      [&](const std::optional<std::string>& current) -> std::optional<std::string> {
+                                          // The change may run again if the store retries; start from nothing each
+                                          // time.
+                                          result.added = 0;
+                                          result.alreadyThere = 0;
+                                          std::string value = current.value_or(std::string());
+                                          std::unordered_set<std::string> stored;
+                                          for (const SavedReading& reading : ParseAnswers(value))
+                                              stored.insert(ReadingKey(reading));
+                                          std::vector<SavedReading> fresh;
+                                          for (const SavedReading& reading : journal.readings) {
+                                              if (stored.contains(ReadingKey(reading)))
+                                                  ++result.alreadyThere;
+                                              else
+                                                  fresh.push_back(reading);
+                                          }
+                                          if (fresh.empty())
+                                              return std::nullopt;
+                                          // A last record without its end would swallow the first new one.
+                                          if (!value.empty() && value.back() != kRecordEnd.front())
+                                              value += kRecordEnd;
+                                          value += FormatAnswers(fresh);
+                                          result.added = fresh.size();
+                                          return value;
+                                      });
     if (!written) {
         result.status = JournalImport::Status::WriteFailed;
         result.added = 0;

@@ -21,7 +21,7 @@ std::string ExportJournal(const std::vector<SavedReading>& readings, JournalForm
 
 // A record of the file that was not taken, and why.
 struct SkippedRecord {
-    std::string where;  // "line 4" (CSV) or "reading 3" (JSON, counted from 1)
+    std::string where; // "line 4" (CSV) or "reading 3" (JSON, counted from 1)
     std::string reason;
 };
 

@@ -50,23 +50,22 @@ ReadingGuidance GuidanceFor(const std::array<LineValue, kLineCount>& lines, int 
         break;
     case 2:
         guidance.texts = {{Reading::kFirst, LineSection(moving[1])}};
-        text += "Of the two, the upper one counts for more: line " + std::to_string(moving[1]) + " of " + first +
-                ".";
+        text += "Of the two, the upper one counts for more: line " + std::to_string(moving[1]) + " of " + first + ".";
         break;
     case 3:
         guidance.texts = {{Reading::kFirst, kJudgment}, {Reading::kFinal, kJudgment}};
-        text += "The judgments of both hexagrams answer together: " + first + " for where things stand, " + final +
-                " for where they lead.";
+        text += "The judgments of both hexagrams answer together: " + first + " for where things stand, " + final
+            + " for where they lead.";
         break;
     case 4:
         guidance.texts = {{Reading::kFinal, LineSection(still[0])}};
-        text += "The weight passes to the final hexagram, to the lower of the two lines that stayed still: line " +
-                std::to_string(still[0]) + " of " + final + ".";
+        text += "The weight passes to the final hexagram, to the lower of the two lines that stayed still: line "
+            + std::to_string(still[0]) + " of " + final + ".";
         break;
     case 5:
         guidance.texts = {{Reading::kFinal, LineSection(still[0])}};
-        text += "The one line that stayed still speaks, read in the final hexagram: line " +
-                std::to_string(still[0]) + " of " + final + ".";
+        text += "The one line that stayed still speaks, read in the final hexagram: line " + std::to_string(still[0])
+            + " of " + final + ".";
         break;
     default:
         if (firstNumber == 1 || firstNumber == 2) {

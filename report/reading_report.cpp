@@ -92,10 +92,7 @@ void AddText(ReadingReport& report, SectionReader& reader, int which, int sectio
 
 } // namespace
 
-std::string ReportHexagram::Title() const
-{
-    return std::to_string(number) + ". " + romanName + " - " + englishName;
-}
+std::string ReportHexagram::Title() const { return std::to_string(number) + ". " + romanName + " - " + englishName; }
 
 std::optional<ReadingReport> BuildReadingReport(const ReadingFacts& facts, const TextResourceLoader& texts)
 {

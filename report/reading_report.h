@@ -54,7 +54,7 @@ struct ReadingReport {
     bool browsing = false; // one hexagram alone: no lines, question or guidance
     std::string date;
     std::string question;
-    std::optional<LineMethod> method; // unknown for a reading reloaded from the journal
+    std::optional<LineMethod> method;          // unknown for a reading reloaded from the journal
     std::array<LineValue, kLineCount> lines{}; // bottom first
     std::vector<int> movingLines;              // positions, ascending
     ReportHexagram first;

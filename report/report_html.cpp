@@ -15,8 +15,8 @@ public:
 
     void Title(const std::string& title) override
     {
-        out += "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + HtmlEscaped(title) +
-               "</title></head><body>\n<h1>" + HtmlEscaped(title) + "</h1>\n";
+        out += "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + HtmlEscaped(title)
+            + "</title></head><body>\n<h1>" + HtmlEscaped(title) + "</h1>\n";
     }
     void ReadingFacts(const std::vector<ReportFact>& facts) override
     {
@@ -26,9 +26,9 @@ public:
     void Figure(const std::vector<std::string>& rows) override
     {
         if (figureImage_) {
-            out += "<p><img src=\"" + HtmlEscaped(figureImage_->source) + "\" width=\"" +
-                   std::to_string(figureImage_->width) + "\" height=\"" + std::to_string(figureImage_->height) +
-                   "\" alt=\"The figure\"></p>\n";
+            out += "<p><img src=\"" + HtmlEscaped(figureImage_->source) + "\" width=\""
+                + std::to_string(figureImage_->width) + "\" height=\"" + std::to_string(figureImage_->height)
+                + "\" alt=\"The figure\"></p>\n";
             return;
         }
         out += "<pre>";
@@ -66,8 +66,8 @@ private:
     {
         out += "<table cellspacing=\"0\" cellpadding=\"2\">\n";
         for (const ReportFact& fact : facts)
-            out += "<tr><td><b>" + HtmlEscaped(fact.label) + ":</b></td><td>" + HtmlEscaped(fact.value) +
-                   "</td></tr>\n";
+            out += "<tr><td><b>" + HtmlEscaped(fact.label) + ":</b></td><td>" + HtmlEscaped(fact.value)
+                + "</td></tr>\n";
         out += "</table>\n";
     }
 

@@ -9,8 +9,8 @@ namespace {
 
 std::string TrigramText(const ReportTrigram& trigram)
 {
-    return trigram.name + ", " + trigram.englishName + " (" + trigram.image + "; " + trigram.attribute + "; " +
-           trigram.family + ")";
+    return trigram.name + ", " + trigram.englishName + " (" + trigram.image + "; " + trigram.attribute + "; "
+        + trigram.family + ")";
 }
 
 std::string PositionList(std::string_view digits)
@@ -61,9 +61,9 @@ std::vector<ReportFact> HexagramFacts(const ReportHexagram& hexagram)
         facts.push_back({hexagram.governingRulers.size() == 1 ? "Governing ruler, line" : "Governing rulers, lines",
                          PositionList(hexagram.governingRulers)});
     if (!hexagram.constitutingRulers.empty())
-        facts.push_back({hexagram.constitutingRulers.size() == 1 ? "Constituting ruler, line"
-                                                                 : "Constituting rulers, lines",
-                         PositionList(hexagram.constitutingRulers)});
+        facts.push_back(
+            {hexagram.constitutingRulers.size() == 1 ? "Constituting ruler, line" : "Constituting rulers, lines",
+             PositionList(hexagram.constitutingRulers)});
     facts.push_back({"Nuclear hexagram (lines 2-4 and 3-5)", RelatedTitle(hexagram.nuclear)});
     facts.push_back({"Inverse hexagram (turned upside down)", RelatedTitle(hexagram.inverse)});
     facts.push_back({"Opposite hexagram (every line changed)", RelatedTitle(hexagram.opposite)});

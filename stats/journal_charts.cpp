@@ -19,14 +19,12 @@ std::string Plural(int count, const std::string& one, const std::string& many)
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
-template <std::size_t N>
-std::vector<double> Values(const std::array<double, N>& values, std::size_t from)
+template <std::size_t N> std::vector<double> Values(const std::array<double, N>& values, std::size_t from)
 {
     return std::vector<double>(values.begin() + static_cast<std::ptrdiff_t>(from), values.end());
 }
 
-template <typename Counts>
-std::vector<double> Counted(const Counts& counts, std::size_t from)
+template <typename Counts> std::vector<double> Counted(const Counts& counts, std::size_t from)
 {
     std::vector<double> values;
     for (std::size_t i = from; i < counts.size(); ++i)
@@ -44,8 +42,8 @@ JournalChart FirstHexagramChart(const JournalStats& stats)
     panel.series.push_back({kYarrowExpected, SeriesMark::Level, Values(stats.yarrow.first, 1)});
 
     const auto [least, most] = std::minmax_element(stats.yarrow.first.begin() + 1, stats.yarrow.first.end());
-    const int came
-        = static_cast<int>(std::count_if(stats.first.begin() + 1, stats.first.end(), [](int c) { return c > 0; }));
+    const int came = static_cast<int>(
+        std::count_if(stats.first.begin() + 1, stats.first.end(), [](int c) { return c > 0; }));
     JournalChart chart;
     chart.name = "First hexagrams";
     chart.description = "Bars for the 64 hexagrams: how often each came as the first hexagram of "
@@ -82,9 +80,9 @@ JournalChart LineValueChart(const JournalStats& stats)
             + FixedFigure(stats.coins.lines[i], 1) + ")";
     text += ". Readings by their number of moving lines, likewise:";
     for (std::size_t k = 0; k < stats.moving.size(); ++k)
-        text += std::string(k == 0 ? " " : "; ") + std::to_string(k) + " moving: "
-            + Plural(stats.moving[k], "reading", "readings") + " (" + FixedFigure(stats.yarrow.moving[k], 1)
-            + " and " + FixedFigure(stats.coins.moving[k], 1) + ")";
+        text += std::string(k == 0 ? " " : "; ") + std::to_string(k)
+            + " moving: " + Plural(stats.moving[k], "reading", "readings") + " ("
+            + FixedFigure(stats.yarrow.moving[k], 1) + " and " + FixedFigure(stats.coins.moving[k], 1) + ")";
     chart.description = text + ".";
     chart.panels.push_back(std::move(lines));
     chart.panels.push_back(std::move(moving));
@@ -112,8 +110,8 @@ JournalChart MonthChart(const JournalStats& stats)
     if (panel.categories.empty()) {
         chart.description = "No reading carries a date that can be read.";
     } else {
-        std::string text = "Readings per month from " + panel.categories.front() + " to "
-            + panel.categories.back() + ":";
+        std::string text = "Readings per month from " + panel.categories.front() + " to " + panel.categories.back()
+            + ":";
         for (std::size_t i = 0; i < panel.categories.size(); ++i)
             text += std::string(i == 0 ? " " : ", ") + panel.categories[i] + " "
                 + std::to_string(static_cast<int>(panel.series.front().values[i]));
@@ -189,9 +187,9 @@ std::string JournalSummary(const JournalStats& stats)
         return EmptyJournalSentence();
     std::string text = Plural(stats.readings, "reading", "readings");
     if (!stats.months.empty())
-        text += stats.months.size() == 1 ? ", saved in " + stats.months.front().month
-                                         : ", saved from " + stats.months.front().month + " to "
-                                               + stats.months.back().month;
+        text += stats.months.size() == 1
+            ? ", saved in " + stats.months.front().month
+            : ", saved from " + stats.months.front().month + " to " + stats.months.back().month;
     text += ". " + OddsSentence(stats);
     text += " Chi-square against the yarrow odds " + FixedFigure(stats.yarrow.chiSquare, 2) + " (p "
         + ProbabilityFigure(stats.yarrow.p) + "), against the coin odds " + FixedFigure(stats.coins.chiSquare, 2)

@@ -74,8 +74,8 @@ OddsFit FitOdds(const JournalStats& stats, LineMethod method)
 
     const double moves = odds[0] + odds[3];
     for (int k = 0; k < kMovingKinds; ++k)
-        fit.moving[static_cast<std::size_t>(k)]
-            = readings * Binomial(kLineCount, k) * std::pow(moves, k) * std::pow(1 - moves, kLineCount - k);
+        fit.moving[static_cast<std::size_t>(k)] = readings * Binomial(kLineCount, k) * std::pow(moves, k)
+            * std::pow(1 - moves, kLineCount - k);
 
     // The first hexagram holds the lines as cast: 7 and 9 stand firm, 6 and 8 yielding.
     const double firm = odds[1] + odds[3];

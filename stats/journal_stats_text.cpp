@@ -59,8 +59,8 @@ std::string OddsSentence(const JournalStats& stats)
 {
     if (stats.readings < kFewestReadingsForOdds)
         return "With " + std::to_string(stats.readings) + (stats.readings == 1 ? " reading" : " readings")
-            + " the journal is too small to judge the odds; at least "
-            + std::to_string(kFewestReadingsForOdds) + " are needed.";
+            + " the journal is too small to judge the odds; at least " + std::to_string(kFewestReadingsForOdds)
+            + " are needed.";
     const bool yarrow = Fits(stats.yarrow);
     const bool coins = Fits(stats.coins);
     if (yarrow && coins)

@@ -11,21 +11,23 @@ namespace quenlark {
 namespace {
 
 constexpr std::array<std::string_view, 150> kStopWords = {
-    "a",       "about",   "above",  "after",   "again",  "against", "all",     "am",     "an",      "and",
-    "any",     "are",     "aren't", "as",      "at",     "be",      "because", "been",   "before",  "being",
-    "below",   "between", "both",   "but",     "by",     "can",     "can't",   "cannot", "could",   "couldn't",
-    "did",     "didn't",  "do",     "does",    "doesn't", "doing",  "don't",   "down",   "during",  "each",
-    "few",     "for",     "from",   "further", "had",    "has",     "have",    "having", "he",      "her",
-    "here",    "hers",    "herself", "him",    "himself", "his",    "how",     "i",      "i'm",     "if",
-    "in",      "into",    "is",     "isn't",   "it",     "it's",    "its",     "itself", "just",    "let",
-    "me",      "might",   "more",   "most",    "must",   "my",      "myself",  "no",     "nor",     "not",
-    "now",     "of",      "off",    "on",      "once",   "only",    "or",      "other",  "ought",   "our",
-    "ours",    "ourselves", "out",  "over",    "own",    "same",    "shall",   "she",    "should",  "shouldn't",
-    "so",      "some",    "such",   "than",    "that",   "that's",  "the",     "their",  "theirs",  "them",
-    "themselves", "then", "there",  "these",   "they",   "this",    "those",   "through", "to",     "too",
-    "under",   "until",   "up",     "upon",    "very",   "was",     "we",      "were",   "what",    "what's",
-    "when",    "where",   "which",  "while",   "who",    "whom",    "why",     "will",   "with",    "won't",
-    "would",   "wouldn't", "you",   "you're",  "your",   "yours",   "yourself", "yourselves", "i'll", "i've",
+    "a",         "about",     "above",      "after",      "again",  "against", "all",      "am",      "an",
+    "and",       "any",       "are",        "aren't",     "as",     "at",      "be",       "because", "been",
+    "before",    "being",     "below",      "between",    "both",   "but",     "by",       "can",     "can't",
+    "cannot",    "could",     "couldn't",   "did",        "didn't", "do",      "does",     "doesn't", "doing",
+    "don't",     "down",      "during",     "each",       "few",    "for",     "from",     "further", "had",
+    "has",       "have",      "having",     "he",         "her",    "here",    "hers",     "herself", "him",
+    "himself",   "his",       "how",        "i",          "i'm",    "if",      "in",       "into",    "is",
+    "isn't",     "it",        "it's",       "its",        "itself", "just",    "let",      "me",      "might",
+    "more",      "most",      "must",       "my",         "myself", "no",      "nor",      "not",     "now",
+    "of",        "off",       "on",         "once",       "only",   "or",      "other",    "ought",   "our",
+    "ours",      "ourselves", "out",        "over",       "own",    "same",    "shall",    "she",     "should",
+    "shouldn't", "so",        "some",       "such",       "than",   "that",    "that's",   "the",     "their",
+    "theirs",    "them",      "themselves", "then",       "there",  "these",   "they",     "this",    "those",
+    "through",   "to",        "too",        "under",      "until",  "up",      "upon",     "very",    "was",
+    "we",        "were",      "what",       "what's",     "when",   "where",   "which",    "while",   "who",
+    "whom",      "why",       "will",       "with",       "won't",  "would",   "wouldn't", "you",     "you're",
+    "your",      "yours",     "yourself",   "yourselves", "i'll",   "i've",
 };
 
 bool IsWordByte(unsigned char c)

@@ -34,7 +34,7 @@ std::string ReadingAsText(const SavedReading& reading)
     if (reading.final != reading.first)
         hexagrams += ", changing to " + Named(reading.final);
     return "Question: " + reading.question + "\nDate: " + reading.date + "\nHexagrams: " + hexagrams
-         + "\nComment: " + WithLineFeeds(reading.comment) + "\n";
+        + "\nComment: " + WithLineFeeds(reading.comment) + "\n";
 }
 
 } // namespace quenlark

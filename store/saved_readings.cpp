@@ -134,10 +134,7 @@ std::string ValidUtf8(std::string_view text)
     return clean;
 }
 
-std::string CurrentValue(SettingsStore& store)
-{
-    return store.Get(keys::kApp, keys::kSectionApp, keys::kAnswers, "");
-}
+std::string CurrentValue(SettingsStore& store) { return store.Get(keys::kApp, keys::kSectionApp, keys::kAnswers, ""); }
 
 } // namespace
 
@@ -233,9 +230,10 @@ std::string FormatAnswers(const std::vector<SavedReading>& readings)
 {
     std::string value;
     for (const auto& reading : readings) {
-        AppendRecord(value, {reading.date, reading.first, reading.final, StorableText(reading.question),
-                             StorableText(reading.comment)},
-                     true);
+        AppendRecord(
+            value,
+            {reading.date, reading.first, reading.final, StorableText(reading.question), StorableText(reading.comment)},
+            true);
     }
     return value;
 }
@@ -252,15 +250,15 @@ namespace {
 RewriteResult RewriteRecords(SettingsStore& store, const std::function<bool(std::vector<StoredRecord>&)>& edit)
 {
     bool missing = false;
-    const bool written
-        = store.Update(keys::kApp, keys::kSectionApp, keys::kAnswers,
-                       [&](const std::optional<std::string>& current) -> std::optional<std::string> {
-                           std::vector<StoredRecord> records = SplitAnswers(current.value_or(std::string()));
-                           missing = !edit(records);
-                           if (missing)
-                               return std::nullopt;
-                           return JoinAnswers(records);
-                       });
+    const bool written = store.Update(keys::kApp, keys::kSectionApp, keys::kAnswers,
+                                      [&](const std::optional<std::string>& current) -> std::optional<std::string> {
+                                          std::vector<StoredRecord> records = SplitAnswers(
+                                              current.value_or(std::string()));
+                                          missing = !edit(records);
+                                          if (missing)
+                                              return std::nullopt;
+                                          return JoinAnswers(records);
+                                      });
     if (!written)
         return RewriteResult::WriteFailed;
     return missing ? RewriteResult::Missing : RewriteResult::Done;

@@ -13,8 +13,8 @@ namespace quenlark {
 
 // One saved reading. Texts are UTF-8.
 struct SavedReading {
-    std::string date;          // "YYYY/MM/DD hh:nn:ss", local time of saving
-    std::int32_t first = 0;    // hexagram numbers 1..64
+    std::string date;       // "YYYY/MM/DD hh:nn:ss", local time of saving
+    std::int32_t first = 0; // hexagram numbers 1..64
     std::int32_t final = 0;
     std::string question;
     std::string comment;
@@ -35,8 +35,8 @@ std::vector<SavedReading> ParseAnswers(std::string_view value);
 // One piece of the stored value exactly as it stands, so that a rewrite can
 // carry what it does not change (unreadable pieces included) byte for byte.
 struct StoredRecord {
-    std::string bytes;       // without its record end
-    bool terminated = true;  // false only for text after the last record end
+    std::string bytes;      // without its record end
+    bool terminated = true; // false only for text after the last record end
     std::optional<SavedReading> reading;
 };
 std::vector<StoredRecord> SplitAnswers(std::string_view value);

@@ -37,9 +37,9 @@ void SavedReadingsList::Fill(const std::vector<SavedReading>& readings)
     rows_.clear();
     rows_.reserve(readings.size());
     for (const auto& reading : readings)
-        rows_.push_back({{reading.date, NumberCell(reading.first), NumberCell(reading.final), reading.question,
-                          reading.comment},
-                         false});
+        rows_.push_back(
+            {{reading.date, NumberCell(reading.first), NumberCell(reading.final), reading.question, reading.comment},
+             false});
 }
 
 std::vector<SavedReadingsList::IconChange> SavedReadingsList::SortColumn(int column, Order order)
@@ -47,7 +47,8 @@ std::vector<SavedReadingsList::IconChange> SavedReadingsList::SortColumn(int col
     descending_ = order == Order::Toggle ? !descending_ : order == Order::Descending;
     const auto key = static_cast<std::size_t>(column - 1);
     std::stable_sort(rows_.begin(), rows_.end(), [&](const Row& a, const Row& b) {
-        return descending_ ? LessIgnoringCase(b.cells[key], a.cells[key]) : LessIgnoringCase(a.cells[key], b.cells[key]);
+        return descending_ ? LessIgnoringCase(b.cells[key], a.cells[key])
+                           : LessIgnoringCase(a.cells[key], b.cells[key]);
     });
     std::vector<IconChange> changes;
     if (lastSortedColumn_ != 0)

@@ -15,7 +15,7 @@ class SavedReadingsList {
 public:
     static constexpr int kColumnCount = 5;
     static constexpr std::array<std::string_view, kColumnCount> kCaptions = {"Date", "First", "Final", "Question",
-                                                                            "Comment"};
+                                                                             "Comment"};
     // 1-based, as the window names its columns.
     enum Column { kDate = 1, kFirst, kFinal, kQuestion, kComment };
 

@@ -51,8 +51,7 @@ char16_t FoldedUnitAt(std::u16string_view text, std::size_t at)
     const bool pairStart = IsHighSurrogate(unit) && at + 1 < text.size() && IsLowSurrogate(text[at + 1]);
     const bool pairEnd = IsLowSurrogate(unit) && at > 0 && IsHighSurrogate(text[at - 1]);
     if (!pairStart && !pairEnd)
-        return IsHighSurrogate(unit) || IsLowSurrogate(unit) ? unit
-                                                             : static_cast<char16_t>(FoldCase(char32_t{unit}));
+        return IsHighSurrogate(unit) || IsLowSurrogate(unit) ? unit : static_cast<char16_t>(FoldCase(char32_t{unit}));
     const std::size_t high = pairStart ? at : at - 1;
     const char32_t codePoint = 0x10000 + ((char32_t{text[high]} - 0xD800) << 10) + (char32_t{text[high + 1]} - 0xDC00);
     const char32_t folded = FoldCase(codePoint) - 0x10000;

@@ -118,8 +118,8 @@ void DrawRulers(ui::PictureBox& area, const ui::FigureResources& resources, std:
 
 } // namespace
 
-const HexRecord* DrawReadingFigure(ui::PictureBox& area, const ui::FigureResources& resources,
-                                   const Reading& reading, int which, int count)
+const HexRecord* DrawReadingFigure(ui::PictureBox& area, const ui::FigureResources& resources, const Reading& reading,
+                                   int which, int count)
 {
     ui::PaintFigureBackground(area);
     for (int position = 1; position <= count; ++position)

@@ -13,8 +13,8 @@ namespace quenlark {
 // the record of the hexagram drawn when count is 6, nullptr otherwise.
 // Every line drawn refreshes the area; callers that want the result shown at
 // once suspend the area's updates around the call.
-const HexRecord* DrawReadingFigure(ui::PictureBox& area, const ui::FigureResources& resources,
-                                   const Reading& reading, int which, int count);
+const HexRecord* DrawReadingFigure(ui::PictureBox& area, const ui::FigureResources& resources, const Reading& reading,
+                                   int which, int count);
 
 // Over a complete figure: the title, the table of the upper and lower
 // trigrams, and the ruler marks with their legends; then refreshes the area.

@@ -8,8 +8,7 @@ namespace quenlark {
 
 namespace {
 
-template <std::size_t N>
-void PressOnly(std::array<bool, N>& values, int index)
+template <std::size_t N> void PressOnly(std::array<bool, N>& values, int index)
 {
     for (std::size_t i = 0; i < N; ++i)
         values[i] = static_cast<int>(i) == index;

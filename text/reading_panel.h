@@ -12,9 +12,9 @@ namespace quenlark {
 // buttons are enabled and pressed, the height of the answer box and the
 // section it shows. The main window mirrors it onto its buttons.
 struct ReadingPanel {
-    static constexpr int kTextButtons = 4;  // Hexagram, Judgment, Image, Lines
-    static constexpr int kHexButtons = 2;   // First Hexagram, Final Hexagram
-    static constexpr int kLineButtons = 7;  // Line 1..6, All Lines
+    static constexpr int kTextButtons = 4; // Hexagram, Judgment, Image, Lines
+    static constexpr int kHexButtons = 2;  // First Hexagram, Final Hexagram
+    static constexpr int kLineButtons = 7; // Line 1..6, All Lines
     static constexpr int kLinesButton = 3;
     static constexpr int kAllLinesButton = 6;
 

@@ -45,8 +45,8 @@ int FindInSection(std::u16string_view section, std::u16string_view what, int sta
     const std::size_t from = static_cast<std::size_t>(std::max(start, 1) - 1);
     if (what.empty() || from >= section.size())
         return 0;
-    const std::size_t at
-        = letterCase == LetterCase::Match ? section.find(what, from) : FindFolded(section, FoldCase(what), from);
+    const std::size_t at = letterCase == LetterCase::Match ? section.find(what, from)
+                                                           : FindFolded(section, FoldCase(what), from);
     return at == std::u16string_view::npos ? 0 : static_cast<int>(at) + 1;
 }
 
@@ -67,10 +67,9 @@ std::optional<TextMatch> FindText(const HexTextLoad& load, const SearchRequest& 
             // Only the first hexagram of a press continues. A further match
             // in the same section must start after the last one and still fit.
             continuing = false;
-            if (SectionSearched(request.kinds, section)
-                && from.position + length <= Length(texts.section(section))) {
-                const int position
-                    = FindInSection(texts.section(section), request.what, from.position + 1, request.letterCase);
+            if (SectionSearched(request.kinds, section) && from.position + length <= Length(texts.section(section))) {
+                const int position = FindInSection(texts.section(section), request.what, from.position + 1,
+                                                   request.letterCase);
                 if (auto match = found(hexagram, section, position))
                     return match;
             }

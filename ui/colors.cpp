@@ -22,9 +22,7 @@ platform::ColorRef ResolveColor(OleColor colour)
 }
 
 ShiftColorError::ShiftColorError()
-    : std::out_of_range(kShiftDescription)
-    , source_(kShiftSource)
-    , description_(kShiftDescription)
+    : std::out_of_range(kShiftDescription), source_(kShiftSource), description_(kShiftDescription)
 {
 }
 

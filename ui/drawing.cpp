@@ -41,8 +41,7 @@ void DrawLine(platform::DeviceContext& dc, int x1, int y1, int x2, int y2, OleCo
     dc.DrawLine(platform::Point{x1, y1}, platform::Point{x2, y2}, ResolveColor(colour));
 }
 
-void DrawBox(platform::DeviceContext& dc, int left, int top, int width, int height, OleColor colour,
-             bool frameOnly)
+void DrawBox(platform::DeviceContext& dc, int left, int top, int width, int height, OleColor colour, bool frameOnly)
 {
     const platform::Rect box = platform::Rect::FromSize(left, top, width, height);
     if (frameOnly)

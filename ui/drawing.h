@@ -26,8 +26,7 @@ void DrawLine(platform::DeviceContext& dc, int x1, int y1, int x2, int y2, OleCo
 
 // The rectangle (left, top, width, height), right and bottom edges excluded:
 // its one-pixel frame, or filled.
-void DrawBox(platform::DeviceContext& dc, int left, int top, int width, int height, OleColor colour,
-             bool frameOnly);
+void DrawBox(platform::DeviceContext& dc, int left, int top, int width, int height, OleColor colour, bool frameOnly);
 
 // Copies the source rectangle onto the destination rectangle (scaling when the
 // sizes differ), leaving the destination as it is where the source has the

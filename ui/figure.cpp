@@ -58,9 +58,7 @@ void DrawFigureLine(PictureBox& area, const FigureResources& resources, std::int
     platform::DeviceContext& dc = area.hDC();
     const int top = FigureRowTop(area.ScaleHeight(), position);
     switch (kind) {
-    case kEmptyPlace:
-        DrawBar(dc, top, kEmptyPlaceBase);
-        break;
+    case kEmptyPlace: DrawBar(dc, top, kEmptyPlaceBase); break;
     case kCoveredLine:
         DrawTextAt(dc, std::to_string(position), resources.legendFont, kNumberLeft, top - 1, kDigits);
         DrawBar(dc, top, kCoveredLineBase);
@@ -75,8 +73,7 @@ void DrawFigureLine(PictureBox& area, const FigureResources& resources, std::int
         DrawTextAt(dc, std::to_string(value), resources.legendFont, kValueLeft, top - 1, kDigits);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     area.Refresh();
 }

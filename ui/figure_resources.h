@@ -15,11 +15,11 @@ namespace quenlark::ui {
 // the display fonts. Made once when the main window loads; released with it.
 struct FigureResources {
     std::array<cDC, 4> linePictures; // LINE_6 .. LINE_9
-    cDC logo;                         // QUENLARK
-    cLogFont titleFont;               // Verdana 10
-    cLogFont tableFont;               // MS Sans Serif 7.5
-    cLogFont legendFont;              // Small Fonts 7.5: also the figure's numbers and values
-    cLogFont markFont;                // Wingdings 7, weight 100: the ruler marks
+    cDC logo;                        // QUENLARK
+    cLogFont titleFont;              // Verdana 10
+    cLogFont tableFont;              // MS Sans Serif 7.5
+    cLogFont legendFont;             // Small Fonts 7.5: also the figure's numbers and values
+    cLogFont markFont;               // Wingdings 7, weight 100: the ruler marks
 
     // The picture of a line value; nullptr for anything but 6..9.
     const cDC* LinePicture(LineValue value) const;

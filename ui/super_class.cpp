@@ -9,13 +9,10 @@ namespace quenlark::ui {
 // table, so later AddMsg calls do not reach it, and it keeps itself alive
 // while a message runs through it, so releasing the hook inside a handler is
 // safe.
-class cSuperClass::Procedure final : public platform::WindowProcedure,
-                                     public std::enable_shared_from_this<Procedure> {
+class cSuperClass::Procedure final : public platform::WindowProcedure, public std::enable_shared_from_this<Procedure> {
 public:
     Procedure(std::vector<Entry> table, iSuperClass& owner, bool allMessages)
-        : table_(std::move(table))
-        , owner_(&owner)
-        , allMessages_(allMessages)
+        : table_(std::move(table)), owner_(&owner), allMessages_(allMessages)
     {
     }
 
@@ -27,8 +24,8 @@ public:
         subclass_.Remove();
     }
 
-    platform::LResult WindowProc(platform::WindowHandle window, platform::MessageId message,
-                                 platform::WParam wParam, platform::LParam lParam) override
+    platform::LResult WindowProc(platform::WindowHandle window, platform::MessageId message, platform::WParam wParam,
+                                 platform::LParam lParam) override
     {
         const std::shared_ptr<Procedure> keepAlive = shared_from_this();
         if (owner_ == nullptr)

@@ -16,8 +16,7 @@ bool WindowLook::AnswerSharedMessage(platform::WindowHandle window, platform::Me
         if (platform::DeviceContext* dc = platform::DeviceContextFromWParam(wParam))
             CopyClientImage(window, *dc);
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -43,9 +42,7 @@ bool WindowLook::AnswerResizableMessage(platform::WindowHandle window, platform:
                                         platform::WParam wParam, platform::LParam lParam, platform::LResult& lReturn)
 {
     switch (uMsg) {
-    case platform::WM_SIZE:
-        InvalidateSizeGrip(window, grip);
-        return true;
+    case platform::WM_SIZE: InvalidateSizeGrip(window, grip); return true;
     case platform::WM_PAINT:
     case platform::WM_PAINTREQUEST:
         TileBackground(window);
@@ -55,11 +52,8 @@ bool WindowLook::AnswerResizableMessage(platform::WindowHandle window, platform:
         if (lParam != 0)
             *reinterpret_cast<platform::MinMaxInfo*>(lParam) = limits;
         return true;
-    case platform::WM_NCHITTEST:
-        HitTestSizeGrip(window, grip, lParam, lReturn);
-        return true;
-    default:
-        return AnswerSharedMessage(window, uMsg, wParam);
+    case platform::WM_NCHITTEST: HitTestSizeGrip(window, grip, lParam, lReturn); return true;
+    default: return AnswerSharedMessage(window, uMsg, wParam);
     }
 }
 

@@ -24,8 +24,8 @@ class WindowLook : public BackgroundTiler {
 public:
     // Shows `window` owned by `owner` (or none) and focuses `focus` (or
     // nothing), faded in over about `durationMs` when fading is on.
-    virtual void ShowFaded(platform::WindowHandle window, platform::WindowHandle owner,
-                           platform::WindowHandle focus, int durationMs) = 0;
+    virtual void ShowFaded(platform::WindowHandle window, platform::WindowHandle owner, platform::WindowHandle focus,
+                           int durationMs) = 0;
     // Hides `window`, blended out over `durationMs` when fading is on.
     virtual void HideFaded(platform::WindowHandle window, int durationMs) = 0;
 
@@ -68,11 +68,10 @@ public:
     // The size limits of a resizable window that may grow to the whole work
     // area, maximized at the screen's top-left corner, and shrink to
     // `minimumTrackSize` pixels.
-    static platform::MinMaxInfo WorkAreaSizeLimits(const platform::WorkArea& area,
-                                                   platform::Point32 minimumTrackSize);
-    bool AnswerResizableMessage(platform::WindowHandle window, platform::Rect& grip,
-                                const platform::MinMaxInfo& limits, platform::MessageId uMsg, platform::WParam wParam,
-                                platform::LParam lParam, platform::LResult& lReturn);
+    static platform::MinMaxInfo WorkAreaSizeLimits(const platform::WorkArea& area, platform::Point32 minimumTrackSize);
+    bool AnswerResizableMessage(platform::WindowHandle window, platform::Rect& grip, const platform::MinMaxInfo& limits,
+                                platform::MessageId uMsg, platform::WParam wParam, platform::LParam lParam,
+                                platform::LResult& lReturn);
 
     // A fixed window without a size grip hooks these three and answers them
     // here: the background tiled after each paint, the shared handling of the

@@ -19,8 +19,7 @@ int Scaled(int edge, double ratio) { return static_cast<int>(std::lround(edge * 
 
 platform::Rect ScaledRect(const platform::Rect& r, double ratio)
 {
-    return platform::Rect{Scaled(r.left, ratio), Scaled(r.top, ratio), Scaled(r.right, ratio),
-                          Scaled(r.bottom, ratio)};
+    return platform::Rect{Scaled(r.left, ratio), Scaled(r.top, ratio), Scaled(r.right, ratio), Scaled(r.bottom, ratio)};
 }
 
 } // namespace

@@ -25,7 +25,8 @@ platform::MinMaxInfo LookSizeLimits(int frameWidthTwips, int frameHeightTwips, c
     const int w = (frameWidthTwips + kSizeRoom) / platform::kTwipsPerPixel;
     const int h = (frameHeightTwips + kSizeRoom) / platform::kTwipsPerPixel;
     platform::MinMaxInfo limits{};
-    limits.maxTrackSize = {std::min(w + kMaxExtraWidth, workArea.width), std::min(h + kMaxExtraHeight, workArea.height)};
+    limits.maxTrackSize = {std::min(w + kMaxExtraWidth, workArea.width),
+                           std::min(h + kMaxExtraHeight, workArea.height)};
     limits.maxSize = limits.maxTrackSize;
     limits.maxPosition = {0, 0};
     limits.minTrackSize = {w + kMinExtraWidth, h + kMinExtraHeight};

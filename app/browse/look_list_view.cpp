@@ -1,7 +1,7 @@
 #include "app/browse/look_list_view.h"
 
-#include "app/browse/look_geometry.h"
 #include "app/browse/look_figure.h"
+#include "app/browse/look_geometry.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -14,11 +14,7 @@ namespace {
 // Paints an item as selected only while the view shows its selection.
 class SelectionDelegate final : public QStyledItemDelegate {
 public:
-    explicit SelectionDelegate(LookListView* view)
-        : QStyledItemDelegate(view)
-        , view_(view)
-    {
-    }
+    explicit SelectionDelegate(LookListView* view) : QStyledItemDelegate(view), view_(view) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -34,8 +30,7 @@ private:
 
 } // namespace
 
-LookListView::LookListView(QWidget* parent)
-    : QListWidget(parent)
+LookListView::LookListView(QWidget* parent) : QListWidget(parent)
 {
     setViewMode(QListView::IconMode);
     setFlow(QListView::LeftToRight);
@@ -64,7 +59,8 @@ LookListView::LookListView(QWidget* parent)
     }
     setPalette(colours);
 
-    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) { emit ItemChosen(index.row()); });
+    connect(this, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& index) { emit ItemChosen(index.row()); });
 }
 
 void LookListView::SetSelectionAlwaysShown(bool shown)
@@ -101,8 +97,7 @@ void LookListView::keyPressEvent(QKeyEvent* event)
             return;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     QListWidget::keyPressEvent(event);
 }

@@ -14,9 +14,7 @@ class WindowEffects;
 class SharedWindowLook final : public ui::WindowLook {
 public:
     SharedWindowLook(WindowEffects& effects, BackgroundPicture& background, const platform::WorkArea& workArea)
-        : effects_(effects)
-        , background_(background)
-        , workArea_(workArea)
+        : effects_(effects), background_(background), workArea_(workArea)
     {
     }
 

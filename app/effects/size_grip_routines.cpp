@@ -17,8 +17,7 @@ void DrawSizeGrip(QWidget* window, platform::Rect& square)
         dc->DrawLine(line.from, line.to, line.color);
 }
 
-void HitTestSizeGrip(QWidget* window, const platform::Rect& square, platform::LParam lParam,
-                     platform::LResult& result)
+void HitTestSizeGrip(QWidget* window, const platform::Rect& square, platform::LParam lParam, platform::LResult& result)
 {
     if (window == nullptr)
         return;

@@ -14,8 +14,7 @@ void DrawSizeGrip(QWidget* window, platform::Rect& square);
 
 // WM_NCHITTEST: a pointer on the grip resizes from the bottom-right corner.
 // `lParam` holds the pointer's screen position.
-void HitTestSizeGrip(QWidget* window, const platform::Rect& square, platform::LParam lParam,
-                     platform::LResult& result);
+void HitTestSizeGrip(QWidget* window, const platform::Rect& square, platform::LParam lParam, platform::LResult& result);
 
 // WM_SIZE: the old grip is painted over.
 void InvalidateSizeGrip(QWidget* window, const platform::Rect& square);

@@ -90,9 +90,9 @@ void WindowEffects::ShowFaded(QWidget* window, QWidget* owner, QWidget* focus, i
     // The calibrated cost of a change sets how many changes fit; the clock
     // keeps them on time both ways, so a change measured at 0 ms is no burst
     // and a costly window is not held disabled beyond the duration.
-    RunFadeIn(FadeAlphas(FadeStep(calibration_, area, durationMs)), durationMs, start,
-              [] { return platform::TickCountMs(); }, [](std::uint32_t ms) { QThread::msleep(ms); },
-              [window](int alpha) { SetAlphaAndPaint(window, alpha); });
+    RunFadeIn(
+        FadeAlphas(FadeStep(calibration_, area, durationMs)), durationMs, start, [] { return platform::TickCountMs(); },
+        [](std::uint32_t ms) { QThread::msleep(ms); }, [window](int alpha) { SetAlphaAndPaint(window, alpha); });
 
     platform::SetWindowAlpha(window, kOpaque);
     platform::FlushToDisplay(window);
@@ -140,8 +140,8 @@ void WindowEffects::Delay(int durationMs)
 {
     if (durationMs <= 0)
         return;
-    DelayLoop(static_cast<std::uint32_t>(durationMs), [] { return platform::TickCountMs(); },
-              [] { platform::DoEvents(); });
+    DelayLoop(
+        static_cast<std::uint32_t>(durationMs), [] { return platform::TickCountMs(); }, [] { platform::DoEvents(); });
 }
 
 } // namespace quenlark

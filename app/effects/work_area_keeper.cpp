@@ -29,9 +29,7 @@ bool FrameKnown(const QWidget* window) { return window->isVisible() && window->f
 class FrameWatcher final : public QObject {
 public:
     FrameWatcher(QWidget* window, const platform::WorkArea& workArea)
-        : QObject(window)
-        , window_(window)
-        , workArea_(workArea)
+        : QObject(window), window_(window), workArea_(workArea)
     {
         window->installEventFilter(this);
     }

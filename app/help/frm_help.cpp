@@ -45,8 +45,9 @@ QString LoadHelpText(std::string_view resource)
 
 frmHelp::frmHelp(QWidget* mainWindow, QPlainTextEdit* answerBox, ui::WindowLook& look, const AppOptions& options,
                  const platform::OsVersionRecord& osVersion, ProgramVersion version)
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
     , main_(mainWindow)
     , answerBox_(answerBox)
     , look_(look)

@@ -32,8 +32,7 @@ void frmHelp::resizeEvent(QResizeEvent* event)
 
 void frmHelp::Layout()
 {
-    const HelpLayout layout
-        = ComputeHelpLayout(platform::PixelsToTwips(width()), platform::PixelsToTwips(height()));
+    const HelpLayout layout = ComputeHelpLayout(platform::PixelsToTwips(width()), platform::PixelsToTwips(height()));
     Place(conHelp_, layout.container);
     for (std::size_t i = 0; i < cmdHelp_.size(); ++i)
         Place(cmdHelp_[i], layout.buttons[i]);

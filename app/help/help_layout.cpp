@@ -31,8 +31,8 @@ platform::MinMaxInfo HelpSizeLimits(int mainOuterWidth, int mainOuterHeight, con
 {
     platform::MinMaxInfo limits{};
     limits.maxSize = platform::Point32{workArea.width, workArea.height};
-    limits.minTrackSize
-        = platform::Point32{mainOuterWidth / platform::kTwipsPerPixel, mainOuterHeight / platform::kTwipsPerPixel};
+    limits.minTrackSize = platform::Point32{mainOuterWidth / platform::kTwipsPerPixel,
+                                            mainOuterHeight / platform::kTwipsPerPixel};
     limits.maxTrackSize = platform::Point32{workArea.width, workArea.height};
     return limits;
 }

@@ -15,9 +15,9 @@ inline constexpr int kHelpDesignHeight = 9210;
 // Where the help window's controls go, in twips: the framed panel in the
 // client area, the buttons and the text box inside the panel.
 struct HelpLayout {
-    TwipRect container;               // conHelp
-    std::array<TwipRect, 6> buttons;  // cmdHelp, where they always stay
-    TwipRect text;                    // txtHelp
+    TwipRect container;              // conHelp
+    std::array<TwipRect, 6> buttons; // cmdHelp, where they always stay
+    TwipRect text;                   // txtHelp
 };
 
 // The panel fills the client area but for the gaps; the text box fills the

@@ -4,9 +4,6 @@
 
 namespace quenlark {
 
-std::u16string HelpText(std::string_view resourceBytes)
-{
-    return DecodeWindows1252(resourceBytes) + u"\r\n";
-}
+std::u16string HelpText(std::string_view resourceBytes) { return DecodeWindows1252(resourceBytes) + u"\r\n"; }
 
 } // namespace quenlark

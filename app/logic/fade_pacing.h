@@ -43,7 +43,7 @@ int FadeLevelReached(std::int64_t elapsedMs, int durationMs);
 // the clock stands, so costly changes still end within the duration and one
 // change. Returns when full opacity is due, which the caller then sets.
 void RunFadeIn(const std::vector<int>& levels, int durationMs, std::uint32_t startMs,
-               const std::function<std::uint32_t()>& clockMs,
-               const std::function<void(std::uint32_t)>& sleepMs, const std::function<void(int)>& setLevel);
+               const std::function<std::uint32_t()>& clockMs, const std::function<void(std::uint32_t)>& sleepMs,
+               const std::function<void(int)>& setLevel);
 
 } // namespace quenlark

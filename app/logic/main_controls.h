@@ -10,9 +10,9 @@ namespace quenlark {
 enum class ToolbarCommand : int { Cast = 0, Reset, Reload, Save, Search, Browse, Options, Help, Exit };
 inline constexpr int kToolbarButtonCount = 9;
 inline constexpr std::array<ToolbarCommand, kToolbarButtonCount> kToolbarCommands{
-    ToolbarCommand::Cast,   ToolbarCommand::Reset,   ToolbarCommand::Reload, ToolbarCommand::Save,
-    ToolbarCommand::Search, ToolbarCommand::Browse,  ToolbarCommand::Options, ToolbarCommand::Help,
-    ToolbarCommand::Exit,
+    ToolbarCommand::Cast,    ToolbarCommand::Reset,  ToolbarCommand::Reload,
+    ToolbarCommand::Save,    ToolbarCommand::Search, ToolbarCommand::Browse,
+    ToolbarCommand::Options, ToolbarCommand::Help,   ToolbarCommand::Exit,
 };
 
 // The button's place in the toolbar, and in every table kept in toolbar order.
@@ -39,7 +39,7 @@ inline constexpr std::array<std::string_view, 4> kTextButtonTags{"Hexagram text"
 inline constexpr std::array<std::string_view, 2> kHexButtonCaptions{"First Hexagram", "Final Hexagram"};
 inline constexpr std::array<std::string_view, 2> kHexButtonTags{"Initial hexagram/situation",
                                                                 "Final, resultant hexagram/situation"};
-inline constexpr std::array<std::string_view, 7> kLineButtonCaptions{"Line 1", "Line 2", "Line 3", "Line 4",
+inline constexpr std::array<std::string_view, 7> kLineButtonCaptions{"Line 1", "Line 2", "Line 3",   "Line 4",
                                                                      "Line 5", "Line 6", "All Lines"};
 inline constexpr std::array<std::string_view, 7> kLineButtonTags{"", "", "", "", "", "", "All lines moving text"};
 

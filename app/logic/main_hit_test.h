@@ -14,10 +14,8 @@ constexpr platform::LResult MainWindowHitTest(platform::LResult defaultResult)
     case HTCAPTION:
     case HTSYSMENU:
     case HTMINBUTTON:
-    case HTCLOSE:
-        return defaultResult;
-    default:
-        return HTCLIENT;
+    case HTCLOSE: return defaultResult;
+    default: return HTCLIENT;
     }
 }
 

@@ -62,8 +62,7 @@ MainLayout ComputeMainLayout(int frameHalfWidth)
     l.hexButtons[0] = TwipRect{l.hexButtons[1].left - kButtonGap - l.hexButtons[1].width, first.top,
                                l.hexButtons[1].width, first.height};
 
-    l.lineButtons[0] = TwipRect{first.left, l.textPanel.height - kPanelInset - first.height, first.width,
-                                first.height};
+    l.lineButtons[0] = TwipRect{first.left, l.textPanel.height - kPanelInset - first.height, first.width, first.height};
     for (std::size_t k = 1; k < 6; ++k)
         l.lineButtons[k] = RightOf(l.lineButtons[k - 1], kButtonGap);
     // "All Lines" stretches so that its right edge meets that of "Final Hexagram".

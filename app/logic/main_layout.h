@@ -27,18 +27,18 @@ platform::Rect ToPixelRect(const TwipRect& twips);
 // and text panel are placed in the client area; the text panel's controls in
 // the panel.
 struct MainLayout {
-    TwipRect toolbar;                 // picTlb
+    TwipRect toolbar;                                         // picTlb
     std::array<TwipRect, kToolbarButtonCount> toolbarButtons; // cmdTlb, inside the strip
-    TwipRect question;                // txtQuestion
-    TwipRect figure;                  // picHex
-    TwipRect textPanel;               // conText
-    std::array<TwipRect, 4> textButtons;  // cmdText
-    std::array<TwipRect, 2> hexButtons;   // cmdHex
-    std::array<TwipRect, 7> lineButtons;  // cmdLines
-    TwipRect picture;                 // picZen
-    TwipRect answer;                  // txtAnswer at its full height
+    TwipRect question;                                        // txtQuestion
+    TwipRect figure;                                          // picHex
+    TwipRect textPanel;                                       // conText
+    std::array<TwipRect, 4> textButtons;                      // cmdText
+    std::array<TwipRect, 2> hexButtons;                       // cmdHex
+    std::array<TwipRect, 7> lineButtons;                      // cmdLines
+    TwipRect picture;                                         // picZen
+    TwipRect answer;                                          // txtAnswer at its full height
     int answerFullHeight = 0;
-    int answerShortHeight = 0;        // leaves the row of line buttons uncovered
+    int answerShortHeight = 0; // leaves the row of line buttons uncovered
     int clientWidth = 0;
     int clientHeight = 0;
 };

@@ -6,7 +6,7 @@ OptionsChoice ChoiceFromOptions(const AppOptions& options, bool opacityChangeabl
 {
     OptionsChoice choice;
     choice.method = options.Method >= 0 && options.Method <= OptionsChoice::kManual ? options.Method
-                                                                                     : OptionsChoice::kNoMethod;
+                                                                                    : OptionsChoice::kNoMethod;
     choice.blank = options.Blank;
     choice.fade = opacityChangeable && options.Fade;
     choice.toolTips = options.ToolTips;

@@ -7,8 +7,8 @@ namespace quenlark {
 namespace {
 
 constexpr int kGap = 150;
-constexpr int kFirstChoiceTop = 450;  // below the frame's caption
-constexpr int kCheckIndent = 30;      // check boxes stand a little right of the option buttons
+constexpr int kFirstChoiceTop = 450; // below the frame's caption
+constexpr int kCheckIndent = 30;     // check boxes stand a little right of the option buttons
 constexpr int kDesignFrameWidth = 1815;
 constexpr int kDesignChoiceHeight = 255;
 constexpr int kFontFrameHeight = 1590;

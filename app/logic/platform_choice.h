@@ -8,10 +8,10 @@ namespace quenlark {
 
 // What the session offers, as its environment tells.
 struct SessionEnvironment {
-    std::string_view qpaPlatform;  // QT_QPA_PLATFORM: the user's own choice
-    std::string_view sessionType;  // XDG_SESSION_TYPE
+    std::string_view qpaPlatform;    // QT_QPA_PLATFORM: the user's own choice
+    std::string_view sessionType;    // XDG_SESSION_TYPE
     std::string_view waylandDisplay; // WAYLAND_DISPLAY
-    std::string_view x11Display;   // DISPLAY
+    std::string_view x11Display;     // DISPLAY
 };
 
 // The windowing platform to ask for, or nothing to leave Qt its default.

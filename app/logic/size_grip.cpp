@@ -21,8 +21,7 @@ std::array<GripLine, 3> SizeGripLines(const platform::Rect& s)
             GripLine{Point{s.right - 2, s.top + 2}, Point{s.left + 1, s.bottom - 1}, kWhite}};
 }
 
-platform::LResult SizeGripHitTest(const platform::Rect& square, platform::Point clientPoint,
-                                  platform::LResult current)
+platform::LResult SizeGripHitTest(const platform::Rect& square, platform::Point clientPoint, platform::LResult current)
 {
     return square.Contains(clientPoint) ? platform::HTBOTTOMRIGHT : current;
 }

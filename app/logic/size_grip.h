@@ -23,8 +23,7 @@ std::array<GripLine, 3> SizeGripLines(const platform::Rect& square);
 
 // A pointer on the kept square resizes from the bottom-right corner; anywhere
 // else the result stays as the window's own processing set it.
-platform::LResult SizeGripHitTest(const platform::Rect& square, platform::Point clientPoint,
-                                  platform::LResult current);
+platform::LResult SizeGripHitTest(const platform::Rect& square, platform::Point clientPoint, platform::LResult current);
 
 // After a resize the old grip must be painted over: its square is invalidated
 // when it still lies in the client area, otherwise the whole window repaints.

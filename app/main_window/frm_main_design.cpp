@@ -3,15 +3,15 @@
 #include "app/main_window/frm_main.h"
 
 #include "app/effects/background_picture.h"
-#include "app/main_window/reading_actions.h"
-#include "platform/window_appearance.h"
 #include "app/main_window/control_tag.h"
 #include "app/main_window/main_window_accessible.h"
 #include "app/main_window/main_window_shortcuts.h"
 #include "app/main_window/question_validator.h"
+#include "app/main_window/reading_actions.h"
 #include "app/splash/frm_splash.h"
 #include "platform/color_ref.h"
 #include "platform/resources.h"
+#include "platform/window_appearance.h"
 #include "ui/button/button.h"
 #include "ui/button/button_type.h"
 #include "ui/colors.h"
@@ -40,8 +40,9 @@ QIcon ProgramIcon() { return platform::LoadIconResource("quenlark", {16, 32, 48,
 } // namespace
 
 frmMain::frmMain(RunContext& context, FormFactory forms)
-    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                           | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr,
+              Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                  | Qt::WindowCloseButtonHint)
     , context_(context)
     , formFactory_(std::move(forms))
     , hexText_([](int number) { return platform::LoadTextResource(number); })

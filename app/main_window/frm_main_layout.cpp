@@ -2,9 +2,9 @@
 #include "app/main_window/frm_main.h"
 
 #include "app/effects/work_area_keeper.h"
+#include "app/logic/work_area_clamp.h"
 #include "app/main_window/main_window_shortcuts.h"
 #include "app/main_window/place_in_twips.h"
-#include "app/logic/work_area_clamp.h"
 #include "core/settings_keys.h"
 #include "ui/button/button.h"
 #include "ui/picture_box.h"

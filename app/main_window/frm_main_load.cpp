@@ -2,7 +2,6 @@
 #include "app/main_window/frm_main.h"
 
 #include "app/effects/text_margins.h"
-#include "platform/window_appearance.h"
 #include "app/effects/window_effects.h"
 #include "app/logic/answer_color.h"
 #include "app/splash/frm_splash.h"
@@ -10,6 +9,7 @@
 #include "platform/resources.h"
 #include "platform/session_bus.h"
 #include "platform/system_colors.h"
+#include "platform/window_appearance.h"
 #include "ui/button/button.h"
 #include "ui/figure_resources.h"
 #include "ui/picture_box.h"
@@ -32,8 +32,8 @@ void frmMain::PrepareLoad()
     platform::PrepareFaceTable();
     platform::ConnectSessionBusEarly();
     // In the order the load draws them: the landscape, the toolbar, the logo.
-    platform::PrepareBitmapResources({"ZEN", "TLB_0", "TLB_1", "TLB_2", "TLB_3", "TLB_4", "TLB_5", "TLB_6", "TLB_7",
-                                      "TLB_8", "QUENLARK"});
+    platform::PrepareBitmapResources(
+        {"ZEN", "TLB_0", "TLB_1", "TLB_2", "TLB_3", "TLB_4", "TLB_5", "TLB_6", "TLB_7", "TLB_8", "QUENLARK"});
 }
 
 void frmMain::Load()

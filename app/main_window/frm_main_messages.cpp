@@ -15,12 +15,8 @@ void frmMain::After(platform::LResult& lReturn, platform::WindowHandle hWnd, pla
                     platform::WParam wParam, platform::LParam lParam)
 {
     switch (uMsg) {
-    case platform::WM_NCHITTEST:
-        lReturn = MainWindowHitTest(lReturn);
-        break;
-    case platform::WM_PAINT:
-        context_.background.TileBackground(hWnd);
-        break;
+    case platform::WM_NCHITTEST: lReturn = MainWindowHitTest(lReturn); break;
+    case platform::WM_PAINT: context_.background.TileBackground(hWnd); break;
     case platform::WM_SYSCOLORCHANGE:
         SetAnswerColor();
         context_.background.TintBackground();
@@ -30,11 +26,8 @@ void frmMain::After(platform::LResult& lReturn, platform::WindowHandle hWnd, pla
         if (platform::DeviceContext* dc = platform::DeviceContextFromWParam(wParam))
             CopyClientImage(hWnd, *dc);
         break;
-    case platform::WM_DISPLAYCHANGE:
-        WarnOfDisplayChange(static_cast<int>(wParam), platform::HiWord(lParam));
-        break;
-    default:
-        break;
+    case platform::WM_DISPLAYCHANGE: WarnOfDisplayChange(static_cast<int>(wParam), platform::HiWord(lParam)); break;
+    default: break;
     }
 }
 

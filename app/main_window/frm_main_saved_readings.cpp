@@ -27,11 +27,7 @@ namespace {
 // caller, they are shown and their answer goes nowhere.
 class CommentForm final : public SecondaryForm {
 public:
-    explicit CommentForm(frmMain& main)
-        : look_(SharedLookOf(main.Context()))
-        , dialog_(&main, look_)
-    {
-    }
+    explicit CommentForm(frmMain& main) : look_(SharedLookOf(main.Context())), dialog_(&main, look_) {}
     QWidget* Window() override { return &dialog_; }
     void ShowMe() override { dialog_.ShowMe(true, {}); }
     frmComment& Dialog() { return dialog_; }
@@ -44,9 +40,7 @@ private:
 class LoadForm final : public SecondaryForm {
 public:
     LoadForm(frmMain& main, frmComment& comment)
-        : main_(main)
-        , look_(SharedLookOf(main.Context()))
-        , dialog_(&main, main.Context().store, look_, comment)
+        : main_(main), look_(SharedLookOf(main.Context())), dialog_(&main, main.Context().store, look_, comment)
     {
         dialog_.SetShowStatistics([this] { ShowStatistics(); });
     }
@@ -95,8 +89,7 @@ std::unique_ptr<SecondaryForm> frmMain::MakeSavedReadingsForm(FormRole role, frm
             return nullptr;
         return std::make_unique<LoadForm>(main, comment->Dialog());
     }
-    default:
-        return nullptr;
+    default: return nullptr;
     }
 }
 

@@ -49,8 +49,8 @@ void frmMain::ShowTipOf(const QObject* control)
 
 void frmMain::HideTipOf(const QObject* control)
 {
-    if (const auto caption
-        = CaptionOnLeave(context_.options.ToolTips, windowTitle().toStdString(), Tag(control).toStdString()))
+    if (const auto caption = CaptionOnLeave(context_.options.ToolTips, windowTitle().toStdString(),
+                                            Tag(control).toStdString()))
         setWindowTitle(QString::fromStdString(*caption));
 }
 

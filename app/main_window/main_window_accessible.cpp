@@ -24,7 +24,8 @@ void NameMainWindowControls(frmMain& main)
     main.txtQuestion()->setAccessibleName(QStringLiteral("Question"));
     main.txtAnswer()->setAccessibleName(QStringLiteral("Text of the hexagram"));
     for (int value = 6; value <= 9; ++value)
-        main.cmdMan(value)->setAccessibleName(QString::fromLatin1(kManualButtonNames[static_cast<std::size_t>(value - 6)]));
+        main.cmdMan(value)->setAccessibleName(
+            QString::fromLatin1(kManualButtonNames[static_cast<std::size_t>(value - 6)]));
     main.cmdDelete()->setAccessibleName(QStringLiteral("Delete the last line"));
     main.picTlb()->setAccessibleName(QStringLiteral("Toolbar"));
     main.picManual()->setAccessibleName(QStringLiteral("Manual Input"));

@@ -54,9 +54,7 @@ ui::cButton* MakeManualButton(QWidget* panel)
 } // namespace
 
 ManualPanel::ManualPanel(ui::PictureBox& figure, const Reading& reading)
-    : QFrame(&figure)
-    , figure_(figure)
-    , reading_(reading)
+    : QFrame(&figure), figure_(figure), reading_(reading)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setAutoFillBackground(true);

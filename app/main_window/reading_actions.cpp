@@ -51,7 +51,8 @@ ReadingActions::ReadingActions(frmMain& main) : main_(main)
     connect(print_, &QAction::triggered, this, [this] { PrintReading(); });
 
     main.picHex()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(main.picHex(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { ShowFigureMenu(at); });
+    connect(main.picHex(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ShowFigureMenu(at); });
     main.txtAnswer()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(main.txtAnswer(), &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { ShowAnswerMenu(at); });
@@ -111,7 +112,8 @@ std::optional<std::string> ReadingActions::SaveReadingTo(const std::string& path
     switch (kind) {
     case FileKind::Pdf:
         return WriteWholeFile(
-            path, platform::DocumentAsPdf(PrintedReport(*report, main_.CurrentAnswerFont().name), platform::PaperOfLocale()));
+            path,
+            platform::DocumentAsPdf(PrintedReport(*report, main_.CurrentAnswerFont().name), platform::PaperOfLocale()));
     case FileKind::Markdown: return WriteWholeFile(path, ReportAsMarkdown(*report));
     case FileKind::Text: return WriteWholeFile(path, ReportAsPlainText(*report));
     }
@@ -124,8 +126,7 @@ void ReadingActions::SaveReadingAs()
     if (!report)
         return;
     // In the order of FileKind.
-    const std::vector<platform::FileFilter> filters{
-        {"PDF document", "pdf"}, {"Markdown", "md"}, {"Plain text", "txt"}};
+    const std::vector<platform::FileFilter> filters{{"PDF document", "pdf"}, {"Markdown", "md"}, {"Plain text", "txt"}};
     const auto choice = ChooseFileInLastFolder(&main_, main_.Context().store, platform::FileDialogMode::Save,
                                                "Save Reading As", filters, SuggestedFileName(*report));
     if (!choice)
@@ -141,8 +142,8 @@ void ReadingActions::PrintReading()
     if (!report)
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(platform::PaperOfLocale() == platform::Paper::Letter ? QPageSize::Letter
-                                                                                        : QPageSize::A4));
+    printer.setPageSize(
+        QPageSize(platform::PaperOfLocale() == platform::Paper::Letter ? QPageSize::Letter : QPageSize::A4));
     printer.setDocName(QString::fromStdString(SuggestedFileName(*report)));
     QPrintDialog dialog(&printer, &main_);
     dialog.setWindowTitle(QStringLiteral("Print Reading"));
@@ -156,9 +157,8 @@ std::optional<ReadingReport> frmMain::ReportOnDisplay() const
     const TextResourceLoader texts = [](int number) { return platform::LoadTextResource(number); };
     switch (onDisplay_.kind) {
     case ReadingOnDisplay::Kind::Reading:
-        return BuildReadingReport({CastLines(reading_), txtQuestion_->text().toStdString(), onDisplay_.date,
-                                   onDisplay_.method},
-                                  texts);
+        return BuildReadingReport(
+            {CastLines(reading_), txtQuestion_->text().toStdString(), onDisplay_.date, onDisplay_.method}, texts);
     case ReadingOnDisplay::Kind::Browse:
         return BuildBrowseReport(HexByRow(reading_.hexRow(Reading::kFirst)).number, texts);
     case ReadingOnDisplay::Kind::None: break;

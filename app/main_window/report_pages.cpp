@@ -28,8 +28,10 @@ platform::PrintedDocument PrintedReport(const ReadingReport& report, std::string
     for (int position = kLineCount; position >= 1; --position) {
         const LineValue value = report.lines[static_cast<std::size_t>(position - 1)];
         const bool marked = !report.browsing && IsMovingValue(value);
-        document.figure.push_back(
-            {IsYang(value), !marked ? Line::Mark::None : value == 9 ? Line::Mark::Circle : Line::Mark::Cross});
+        document.figure.push_back({IsYang(value),
+                                   !marked          ? Line::Mark::None
+                                       : value == 9 ? Line::Mark::Circle
+                                                    : Line::Mark::Cross});
     }
     document.figureMarks = !report.browsing;
     const auto [width, height] = platform::PrintedFigureSize(document);

@@ -32,9 +32,9 @@ public:
 
     platform::Point StoredPosition(platform::Point fallback) override
     {
-        const WindowPosition stored
-            = ReadWindowPosition(main_.Context().store, keys::kSectionFind,
-                                 WindowPosition{static_cast<float>(fallback.x), static_cast<float>(fallback.y)});
+        const WindowPosition stored = ReadWindowPosition(
+            main_.Context().store, keys::kSectionFind,
+            WindowPosition{static_cast<float>(fallback.x), static_cast<float>(fallback.y)});
         return platform::Point{StoredTwips(stored.left, fallback.x), StoredTwips(stored.top, fallback.y)};
     }
     void StorePosition(platform::Point twips) override

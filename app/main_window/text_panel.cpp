@@ -4,8 +4,8 @@
 #include "app/logic/main_layout.h"
 #include "app/main_window/control_tag.h"
 #include "app/main_window/place_in_twips.h"
-#include "platform/resources.h"
 #include "platform/color_ref.h"
+#include "platform/resources.h"
 #include "platform/system_colors.h"
 #include "text/hex_text.h"
 #include "ui/button/button.h"
@@ -103,8 +103,8 @@ void TextPanel::PlaceButtons(const MainLayout& layout)
     buttons.insert(buttons.end(), cmdHex_.begin(), cmdHex_.end());
     buttons.insert(buttons.end(), cmdLines_.begin(), cmdLines_.end());
 
-    const ui::OleColor hoverFace
-        = ui::ShiftColor(ui::ResolveColor(ui::SystemColor(platform::COLOR_BTNFACE)), kHoverShift);
+    const ui::OleColor hoverFace = ui::ShiftColor(ui::ResolveColor(ui::SystemColor(platform::COLOR_BTNFACE)),
+                                                  kHoverShift);
     for (ui::cButton* button : buttons) {
         button->DisableRefresh();
         button->SetBackOver(hoverFace);

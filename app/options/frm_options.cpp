@@ -58,8 +58,9 @@ void Place(QWidget* control, const TwipRect& r) { PlaceTwips(control, r.left, r.
 } // namespace
 
 frmOptions::frmOptions(frmMain& main, ui::WindowLook& look)
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
     , main_(main)
     , look_(look)
 {

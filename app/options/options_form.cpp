@@ -11,8 +11,7 @@ namespace {
 class OptionsForm final : public SecondaryForm {
 public:
     explicit OptionsForm(frmMain& main)
-        : look_(main.Context().effects, main.Context().background, main.Context().workArea)
-        , window_(main, look_)
+        : look_(main.Context().effects, main.Context().background, main.Context().workArea), window_(main, look_)
     {
     }
     QWidget* Window() override { return &window_; }

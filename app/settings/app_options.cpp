@@ -1,8 +1,8 @@
 #include "app/settings/app_options.h"
 
+#include "app/settings/value_text.h"
 #include "core/settings_keys.h"
 #include "core/trim.h"
-#include "app/settings/value_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -32,8 +32,8 @@ AppOptions ReadAppOptions(SettingsStore& store, bool opacityChangeable)
     options.Blank = ReadBool(store, keys::kBlank, defaults.Blank);
     options.Fade = ReadBool(store, keys::kFade, defaults.Fade);
     options.ToolTips = ReadBool(store, keys::kToolTips, defaults.ToolTips);
-    const auto method
-        = value_text::ToInt(GetApp(store, keys::kSectionApp, keys::kMethod, value_text::FromInt(defaults.Method)));
+    const auto method = value_text::ToInt(
+        GetApp(store, keys::kSectionApp, keys::kMethod, value_text::FromInt(defaults.Method)));
     options.Method = method && *method >= 0 && *method <= 2 ? *method : defaults.Method;
     if (!opacityChangeable)
         options.Fade = false;
@@ -94,8 +94,7 @@ bool SaveWindowPosition(SettingsStore& store, std::string_view section, WindowPo
     return store.SaveAll(keys::kApp, entries);
 }
 
-bool SaveMainSettings(SettingsStore& store, const AppOptions& options, WindowPosition position,
-                      const AnswerFont& font)
+bool SaveMainSettings(SettingsStore& store, const AppOptions& options, WindowPosition position, const AnswerFont& font)
 {
     using namespace value_text;
     const std::string_view app = keys::kSectionApp;

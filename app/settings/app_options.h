@@ -10,9 +10,9 @@ namespace quenlark {
 
 // The four options, held in memory for the whole run.
 struct AppOptions {
-    bool Blank = true;      // hide each cast line until the hexagram is complete
-    bool Fade = true;       // fade windows in and out
-    bool ToolTips = true;   // show the tip of the control under the pointer in the caption
+    bool Blank = true;       // hide each cast line until the hexagram is complete
+    bool Fade = true;        // fade windows in and out
+    bool ToolTips = true;    // show the tip of the control under the pointer in the caption
     std::int32_t Method = 0; // 0 yarrow-stalk odds, 1 coin odds, 2 manual entry
 
     bool operator==(const AppOptions&) const = default;
@@ -63,8 +63,7 @@ int StoredTwips(float stored, int fallback);
 // Shutdown writes the main window's keys in this order, all in one go: Blank,
 // Fade, ToolTips, Method, Left, Top, FontName, FontSize, FontBold, FontItalic,
 // FontColor, FontColorChosen. False when none of them could be kept.
-bool SaveMainSettings(SettingsStore& store, const AppOptions& options, WindowPosition position,
-                      const AnswerFont& font);
+bool SaveMainSettings(SettingsStore& store, const AppOptions& options, WindowPosition position, const AnswerFont& font);
 
 // The command line "CLEAR" (blanks around it and letter case do not matter)
 // empties the sections App, Find and Look, in that order, before anything is

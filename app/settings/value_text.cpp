@@ -23,8 +23,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
     return true;
 }
 
-template <typename Number>
-std::optional<Number> Parse(std::string_view text)
+template <typename Number> std::optional<Number> Parse(std::string_view text)
 {
     text = Trim(text, kSpaces);
     if (!text.empty() && text.front() == '+')
@@ -39,8 +38,7 @@ std::optional<Number> Parse(std::string_view text)
     return value;
 }
 
-template <typename Number>
-std::string Format(Number value)
+template <typename Number> std::string Format(Number value)
 {
     std::array<char, 64> buffer{};
     const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);

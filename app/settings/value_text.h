@@ -10,7 +10,7 @@
 // use the key's default.
 namespace quenlark::value_text {
 
-std::string FromBool(bool value);                 // "True" / "False"
+std::string FromBool(bool value);                  // "True" / "False"
 std::optional<bool> ToBool(std::string_view text); // either spelling, any letter case
 
 std::string FromInt(std::int64_t value);

@@ -5,7 +5,6 @@
 #include "platform/device_context.h"
 #include "platform/window_services.h"
 
-
 namespace quenlark {
 
 namespace {
@@ -13,8 +12,7 @@ constexpr int kFadeInMs = 1000;
 }
 
 frmSplash::frmSplash(WindowEffects& effects)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-    , effects_(effects)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), effects_(effects)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     hook_.AddMsg(platform::WM_PRINTCLIENT, false);

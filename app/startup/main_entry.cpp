@@ -5,9 +5,9 @@
 #include "app/logic/display_checks.h"
 #include "app/logic/platform_choice.h"
 #include "app/main_window/frm_main.h"
-#include "app/options/options_form.h"
-#include "app/main_window/search_form.h"
 #include "app/main_window/help_form.h"
+#include "app/main_window/search_form.h"
+#include "app/options/options_form.h"
 #include "app/startup/run_context.h"
 #include "platform/display.h"
 #include "platform/message_box.h"
@@ -49,10 +49,7 @@ void ShowError(const std::string& text)
     platform::ShowMessageBox(nullptr, text, "Quenlark", platform::MessageButtons::Ok, platform::MessageIcon::Error);
 }
 
-std::string CommandLine()
-{
-    return QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')).toStdString();
-}
+std::string CommandLine() { return QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')).toStdString(); }
 
 } // namespace
 
@@ -84,8 +81,9 @@ int Main(int argc, char* argv[])
                                  platform::MessageIcon::Warning);
 
     LibraryCounter counter;
-    RunContext context{store,        counter,  platform::MeasureWorkArea(), platform::ReadOsVersion(), CommandLine(),
-                       options,      background, effects, platform::CanChangeWindowOpacity()};
+    RunContext context{
+        store,      counter, platform::MeasureWorkArea(),       platform::ReadOsVersion(), CommandLine(), options,
+        background, effects, platform::CanChangeWindowOpacity()};
     // The secondary windows, asked for in the order the main window loads them.
     const FormFactory forms = [](FormRole role, frmMain& owner) -> std::unique_ptr<SecondaryForm> {
         switch (role) {

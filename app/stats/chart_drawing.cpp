@@ -53,10 +53,7 @@ void HorizontalMark(DeviceContext& dc, int left, int right, int y, ColorRef colo
     }
 }
 
-std::string ScaleLabel(double value)
-{
-    return std::to_string(static_cast<long long>(std::llround(value)));
-}
+std::string ScaleLabel(double value) { return std::to_string(static_cast<long long>(std::llround(value))); }
 
 // The legend: one entry per series name, in the order they first appear.
 int DrawLegend(DeviceContext& dc, const JournalChart& chart, const ChartColours& colours, int width, int lineHeight)
@@ -112,9 +109,7 @@ void DrawPanel(DeviceContext& dc, const ChartPanel& panel, const ChartColours& c
     const int plotWidth = area.right - plotLeft;
     if (plotWidth <= 0)
         return;
-    const auto yOf = [&](double value) {
-        return plotBottom - static_cast<int>(std::lround(value / top * plotHeight));
-    };
+    const auto yOf = [&](double value) { return plotBottom - static_cast<int>(std::lround(value / top * plotHeight)); };
 
     for (double tick = 0; tick <= top + step / 2; tick += step) {
         const int y = yOf(tick);

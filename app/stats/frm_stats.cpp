@@ -30,8 +30,9 @@ QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), st
 } // namespace
 
 frmStats::frmStats(QWidget* mainWindow, SettingsStore& store, ui::WindowLook& look)
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
     , main_(mainWindow)
     , store_(store)
     , look_(look)
@@ -95,9 +96,9 @@ void frmStats::PlaceAtLoad()
 void frmStats::SavePlace()
 {
     const platform::Rect outer = platform::GetWindowRect(this);
-    SaveStatsWindowPlace(store_, StatsWindowPlace{platform::PixelsToTwips(outer.left),
-                                                  platform::PixelsToTwips(outer.top), platform::PixelsToTwips(width()),
-                                                  platform::PixelsToTwips(height())});
+    SaveStatsWindowPlace(store_,
+                         StatsWindowPlace{platform::PixelsToTwips(outer.left), platform::PixelsToTwips(outer.top),
+                                          platform::PixelsToTwips(width()), platform::PixelsToTwips(height())});
 }
 
 void frmStats::Fill()

@@ -8,8 +8,8 @@
 #include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QFocusEvent>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QMenu>
 
 namespace quenlark {
@@ -56,10 +56,7 @@ void cJournalChart::Redraw()
     Refresh();
 }
 
-bool cJournalChart::SavePng(const QString& path)
-{
-    return !path.isEmpty() && hDC().Bitmap().save(path, "PNG");
-}
+bool cJournalChart::SavePng(const QString& path) { return !path.isEmpty() && hDC().Bitmap().save(path, "PNG"); }
 
 QString cJournalChart::SuggestedPath() const
 {
@@ -75,9 +72,9 @@ void cJournalChart::AskAndSave()
     if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
         path += QStringLiteral(".png");
     if (!SavePng(path))
-        platform::ShowMessageBox(window(), "The chart could not be saved as " + path.toStdString()
-                                     + ". Choose a folder you can write to.",
-                                 "Save Chart as PNG", platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+        platform::ShowMessageBox(
+            window(), "The chart could not be saved as " + path.toStdString() + ". Choose a folder you can write to.",
+            "Save Chart as PNG", platform::MessageButtons::Ok, platform::MessageIcon::Warning);
 }
 
 void cJournalChart::changeEvent(QEvent* event)

@@ -44,8 +44,14 @@ public:
 struct Program {
     explicit Program(const fs::path& folder)
         : store(folder / "settings.sqlite3")
-        , context{store,         counter, quenlark::testing_support::FixedWorkArea(),
-                  quenlark::testing_support::FixedOsVersion(), "", options, background, effects}
+        , context{store,
+                  counter,
+                  quenlark::testing_support::FixedWorkArea(),
+                  quenlark::testing_support::FixedOsVersion(),
+                  "",
+                  options,
+                  background,
+                  effects}
     {
         store.Save(quenlark::keys::kApp, quenlark::keys::kSectionApp, quenlark::keys::kFade, "False");
         main = std::make_unique<quenlark::frmMain>(context, [](FormRole role, quenlark::frmMain& owner) {

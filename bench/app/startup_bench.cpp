@@ -182,8 +182,7 @@ double Median(std::vector<double> values)
     return values.size() % 2 != 0 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
-template <typename Field>
-double MedianOf(const Program& program, Field field)
+template <typename Field> double MedianOf(const Program& program, Field field)
 {
     std::vector<double> values;
     for (const Run& run : program.runs)
@@ -242,15 +241,16 @@ void BM_StartupInterleaved(benchmark::State& state)
                 MedianOf(programs[2], &Run::mainCpuMs) / MedianOf(programs[1], &Run::mainCpuMs));
     std::printf("Quenlark / bare window: %.2fx; / bare window with one text box: %.2fx; peak memory %.2fx and "
                 "%.2fx (%d rounds, medians; load average %.2f before, %.2f after)\n\n",
-                quenlark / bare, quenlark / textBox, MedianOf(programs[2], &Run::peakMiB) / MedianOf(programs[0], &Run::peakMiB),
+                quenlark / bare, quenlark / textBox,
+                MedianOf(programs[2], &Run::peakMiB) / MedianOf(programs[0], &Run::peakMiB),
                 MedianOf(programs[2], &Run::peakMiB) / MedianOf(programs[1], &Run::peakMiB), rounds, loadBefore,
                 LoadAverage());
     state.counters["bare_ms"] = bare;
     state.counters["text_box_ms"] = textBox;
     state.counters["ratio_bare"] = quenlark / bare;
     state.counters["ratio_text_box"] = quenlark / textBox;
-    state.counters["ratio_text_box_main_cpu"]
-        = MedianOf(programs[2], &Run::mainCpuMs) / MedianOf(programs[1], &Run::mainCpuMs);
+    state.counters["ratio_text_box_main_cpu"] = MedianOf(programs[2], &Run::mainCpuMs)
+        / MedianOf(programs[1], &Run::mainCpuMs);
     state.counters["exit_ms"] = MedianOf(programs[2], &Run::msToExit);
     state.counters["peak_MiB"] = MedianOf(programs[2], &Run::peakMiB);
     state.counters["bare_peak_MiB"] = MedianOf(programs[0], &Run::peakMiB);

@@ -64,8 +64,8 @@ void ToolbarForcedRedraw(benchmark::State& state)
     const int before = toolbar.button->RedrawCount();
     for (auto _ : state)
         toolbar.button->SetShowFocusRect(true);
-    state.counters["redraws per iteration"] =
-        static_cast<double>(toolbar.button->RedrawCount() - before) / static_cast<double>(state.iterations());
+    state.counters["redraws per iteration"] = static_cast<double>(toolbar.button->RedrawCount() - before)
+        / static_cast<double>(state.iterations());
 }
 BENCHMARK(ToolbarForcedRedraw)->Arg(0)->Arg(1)->ArgName("hovered")->Unit(benchmark::kMicrosecond);
 
@@ -86,8 +86,9 @@ void PointerMovesOverButton(benchmark::State& state)
     const bool pressed = state.range(0) != 0;
     toolbar.Move(QPoint(26, 27));
     if (pressed) {
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(26, 27), QPointF(toolbar.button->mapToGlobal(QPoint(26, 27))),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(26, 27),
+                          QPointF(toolbar.button->mapToGlobal(QPoint(26, 27))), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QApplication::sendEvent(toolbar.button, &press);
     }
     const int before = toolbar.button->RedrawCount();

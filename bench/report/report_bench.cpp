@@ -14,8 +14,10 @@ static void BM_ReportAndMarkdown(benchmark::State& state)
     const quenlark::TextResourceLoader loader = [](int resource) -> std::string_view {
         return texts[static_cast<std::size_t>(resource - 100)];
     };
-    const quenlark::ReadingFacts facts{{9, 8, 6, 7, 9, 8}, "Should I take the new position that was offered to me?",
-                                       "2026/12/16 13:42:10", quenlark::LineMethod::Yarrow};
+    const quenlark::ReadingFacts facts{{9, 8, 6, 7, 9, 8},
+                                       "Should I take the new position that was offered to me?",
+                                       "2026/12/16 13:42:10",
+                                       quenlark::LineMethod::Yarrow};
     for (auto _ : state) {
         const auto report = quenlark::BuildReadingReport(facts, loader);
         benchmark::DoNotOptimize(quenlark::ReportAsMarkdown(*report).size());

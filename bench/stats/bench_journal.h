@@ -15,10 +15,12 @@ namespace quenlark::bench {
 // sequence, a reading every 3 hours 7 minutes, questions of varied words.
 inline std::vector<SavedReading> CastJournal(int count)
 {
-    static const char* const kQuestions[] = {
-        "Should I take the position offered to me in the north?", "How will the move to the coast go?",
-        "What of my brother's plan for the old farm?",           "Is this the year to finish writing the book?",
-        "What attitude helps the partnership now?",              "Shall we sell the house by the river?"};
+    static const char* const kQuestions[] = {"Should I take the position offered to me in the north?",
+                                             "How will the move to the coast go?",
+                                             "What of my brother's plan for the old farm?",
+                                             "Is this the year to finish writing the book?",
+                                             "What attitude helps the partnership now?",
+                                             "Shall we sell the house by the river?"};
     std::uint32_t seed = 12345u;
     std::vector<SavedReading> readings;
     readings.reserve(static_cast<std::size_t>(count));

@@ -31,17 +31,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double SecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // Readings as a journal of some years would hold them: every one at its own
 // time, questions and comments of a realistic length and variety.
 std::vector<quenlark::SavedReading> Journal(int count)
 {
     static const char* const kTopics[] = {"the position offered to me", "the move to the coast", "my brother's plan",
-                                          "the house by the river", "writing the book", "the partnership"};
+                                          "the house by the river",     "writing the book",      "the partnership"};
     std::vector<quenlark::SavedReading> readings;
     readings.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
@@ -55,7 +52,7 @@ std::vector<quenlark::SavedReading> Journal(int count)
                             "Question " + std::to_string(i) + ": should I go on with " + kTopics[i % 6] + "?",
                             i % 3 == 0 ? std::string()
                                        : "Read again after " + std::to_string(i % 90 + 1) + " days; line "
-                                             + std::to_string(1 + i % 6) + " spoke of " + kTopics[(i / 6) % 6] + "."});
+                                    + std::to_string(1 + i % 6) + " spoke of " + kTopics[(i / 6) % 6] + "."});
     }
     return readings;
 }

@@ -8,7 +8,8 @@
 static void BM_LoadAll64HexTexts(benchmark::State& state)
 {
     static const auto texts = quenlark::bench::LoadShippedTexts();
-    quenlark::HexText text([](int resource) { return std::string_view(texts[static_cast<std::size_t>(resource - 100)]); });
+    quenlark::HexText text(
+        [](int resource) { return std::string_view(texts[static_cast<std::size_t>(resource - 100)]); });
     std::size_t bytes = 0;
     for (const auto& t : texts)
         bytes += t.size();

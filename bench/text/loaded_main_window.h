@@ -9,11 +9,7 @@
 namespace quenlark::bench {
 
 struct LoadedMainWindow : testing_support::MemoryRun {
-    explicit LoadedMainWindow(FormFactory forms = {})
-        : window(context, std::move(forms))
-    {
-        window.Load();
-    }
+    explicit LoadedMainWindow(FormFactory forms = {}) : window(context, std::move(forms)) { window.Load(); }
 
     frmMain window;
 };

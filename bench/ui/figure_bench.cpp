@@ -4,7 +4,6 @@
 
 #include "ui/figure.h"
 
-
 #include <benchmark/benchmark.h>
 
 namespace {

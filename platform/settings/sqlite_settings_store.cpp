@@ -31,8 +31,7 @@ public:
     bool ok() const { return stmt_ != nullptr; }
 
     // Binds texts to the parameters 1, 2, ... in order.
-    template <typename... Texts>
-    bool BindTexts(Texts... texts)
+    template <typename... Texts> bool BindTexts(Texts... texts)
     {
         int index = 0;
         return (Bind(++index, texts) && ...);
@@ -42,8 +41,8 @@ public:
     {
         // A zero length blob still needs a non-null pointer, or SQLite stores NULL.
         static const char empty = 0;
-        return sqlite3_bind_blob64(stmt_, index, bytes.empty() ? &empty : bytes.data(), bytes.size(),
-                                   SQLITE_STATIC) == SQLITE_OK;
+        return sqlite3_bind_blob64(stmt_, index, bytes.empty() ? &empty : bytes.data(), bytes.size(), SQLITE_STATIC)
+            == SQLITE_OK;
     }
 
     int Step() { return sqlite3_step(stmt_); }
@@ -150,8 +149,7 @@ bool SqliteSettingsStore::Open(std::chrono::milliseconds busyTimeout, const char
         Fail("its settings table is not one Quenlark made");
         return false;
     }
-    if (!Exec("PRAGMA journal_mode=WAL")
-        || !Exec("PRAGMA synchronous=FULL")
+    if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL")
         || !Exec("CREATE TABLE IF NOT EXISTS settings(app TEXT, section TEXT, key TEXT, value BLOB,"
                  " PRIMARY KEY(app, section, key))")) {
         Fail(sqlite3_errmsg(db_));
@@ -190,11 +188,11 @@ void SqliteSettingsStore::Fail(const std::string& reason)
     }
     reason_ = reason;
     error_ = "Quenlark could not open its settings file\n" + path_.string() + "\n(" + reason
-           + ").\n\nSaving readings is off for this run, and Quenlark starts with its default options; "
-             "changes to them will not be kept. The file has been left untouched.\n\n"
-             "To start afresh, quit Quenlark and move the file to another folder (or rename it): "
-             "the next start makes a new, empty settings file. Keep the old one if it holds readings "
-             "you want to rescue.";
+        + ").\n\nSaving readings is off for this run, and Quenlark starts with its default options; "
+          "changes to them will not be kept. The file has been left untouched.\n\n"
+          "To start afresh, quit Quenlark and move the file to another folder (or rename it): "
+          "the next start makes a new, empty settings file. Keep the old one if it holds readings "
+          "you want to rescue.";
 }
 
 bool SqliteSettingsStore::Exec(const char* sql)
@@ -203,7 +201,7 @@ bool SqliteSettingsStore::Exec(const char* sql)
 }
 
 std::optional<std::string> SqliteSettingsStore::Select(std::string_view app, std::string_view section,
-                                                        std::string_view key, bool* ok)
+                                                       std::string_view key, bool* ok)
 {
     Statement stmt(db_, "SELECT value FROM settings WHERE app = ?1 AND section = ?2 AND key = ?3");
     *ok = stmt.ok() && stmt.BindTexts(app, section, key);
@@ -219,8 +217,9 @@ std::optional<std::string> SqliteSettingsStore::Select(std::string_view app, std
 bool SqliteSettingsStore::Upsert(std::string_view app, std::string_view section, std::string_view key,
                                  std::string_view value)
 {
-    Statement stmt(db_, "INSERT INTO settings(app, section, key, value) VALUES(?1, ?2, ?3, ?4)"
-                        " ON CONFLICT(app, section, key) DO UPDATE SET value = excluded.value");
+    Statement stmt(db_,
+                   "INSERT INTO settings(app, section, key, value) VALUES(?1, ?2, ?3, ?4)"
+                   " ON CONFLICT(app, section, key) DO UPDATE SET value = excluded.value");
     return stmt.ok() && stmt.BindTexts(app, section, key) && stmt.BindBlob(4, value) && stmt.Step() == SQLITE_DONE;
 }
 
@@ -300,7 +299,7 @@ void SqliteSettingsStore::ApplyWaitBudget()
     if (!waitDeadline_)
         return;
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*waitDeadline_
-                                                                             - std::chrono::steady_clock::now());
+                                                                            - std::chrono::steady_clock::now());
     sqlite3_busy_timeout(db_, static_cast<int>(std::max<std::int64_t>(0, left.count())));
 }
 

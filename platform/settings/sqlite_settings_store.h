@@ -26,8 +26,7 @@ class SqliteSettingsStore final : public SettingsStore {
 public:
     // `vfs` names the SQLite file layer to use; null is the default one (tests
     // pass a layer that injects faults).
-    explicit SqliteSettingsStore(std::filesystem::path path,
-                                 std::chrono::milliseconds busyTimeout = kStoreBusyTimeout,
+    explicit SqliteSettingsStore(std::filesystem::path path, std::chrono::milliseconds busyTimeout = kStoreBusyTimeout,
                                  const char* vfs = nullptr);
     ~SqliteSettingsStore() override;
     SqliteSettingsStore(const SqliteSettingsStore&) = delete;
@@ -45,11 +44,9 @@ public:
 
     std::string Get(std::string_view app, std::string_view section, std::string_view key,
                     std::string_view fallback) override;
-    bool Save(std::string_view app, std::string_view section, std::string_view key,
-              std::string_view value) override;
+    bool Save(std::string_view app, std::string_view section, std::string_view key, std::string_view value) override;
     bool DeleteSection(std::string_view app, std::string_view section) override;
-    bool Update(std::string_view app, std::string_view section, std::string_view key,
-                const Change& change) override;
+    bool Update(std::string_view app, std::string_view section, std::string_view key, const Change& change) override;
     bool SaveAll(std::string_view app, const std::vector<Entry>& entries) override;
 
     void LimitWaitsTo(std::chrono::milliseconds total) override;
@@ -65,8 +62,7 @@ private:
     bool InTransaction(const std::function<bool()>& work);
     void Fail(const std::string& reason);
     bool Exec(const char* sql);
-    std::optional<std::string> Select(std::string_view app, std::string_view section, std::string_view key,
-                                      bool* ok);
+    std::optional<std::string> Select(std::string_view app, std::string_view section, std::string_view key, bool* ok);
     bool Upsert(std::string_view app, std::string_view section, std::string_view key, std::string_view value);
 
     std::filesystem::path path_;

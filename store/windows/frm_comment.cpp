@@ -32,8 +32,9 @@ QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 } // namespace
 
 frmComment::frmComment(QWidget* mainWindow, ui::WindowLook& look)
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
     , main_(mainWindow)
     , look_(look)
 {

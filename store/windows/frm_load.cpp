@@ -35,8 +35,9 @@ constexpr platform::Point32 kMinimumTrackSize{400, 160};
 } // namespace
 
 frmLoad::frmLoad(QWidget* mainWindow, SettingsStore& store, ui::WindowLook& look, frmComment& comment)
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
     , main_(mainWindow)
     , store_(store)
     , look_(look)
@@ -82,9 +83,8 @@ void frmLoad::CreateControls()
     connect(cmdCancel_, &ui::cButton::Click, this, [this] { done_ = true; });
     connect(cmdDelete_, &ui::cButton::Click, this, [this] { DeleteChecked(); });
     connect(cmdEdit_, &ui::cButton::Click, this, [this] { EditComment(); });
-    connect(lv_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
-        RowChanged(item, column);
-    });
+    connect(lv_, &QTreeWidget::itemChanged, this,
+            [this](QTreeWidgetItem* item, int column) { RowChanged(item, column); });
     connect(&lv_->Header(), &QHeaderView::sectionClicked, this,
             [this](int section) { SortColumn(section + 1, Order::Toggle); });
     InstallJournalMenu(*this, *lv_);

@@ -53,8 +53,8 @@ void frmLoad::ExportJournalToFile()
 
 void frmLoad::ImportJournalFromFile()
 {
-    const auto choice =
-        ChooseFileInLastFolder(this, store_, platform::FileDialogMode::Open, "Import Journal", kJournalFilters);
+    const auto choice = ChooseFileInLastFolder(this, store_, platform::FileDialogMode::Open, "Import Journal",
+                                               kJournalFilters);
     if (!choice)
         return;
     const JournalImport result = ImportJournalFrom(choice->path);

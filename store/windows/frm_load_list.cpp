@@ -37,8 +37,8 @@ void frmLoad::FillView()
     items.reserve(static_cast<qsizetype>(list_.rows().size()));
     for (const SavedReadingsList::Row& row : list_.rows()) {
         const auto& cells = row.cells;
-        auto* item = new QTreeWidgetItem(QStringList{Cell(cells[0]), Cell(cells[1]), Cell(cells[2]), Cell(cells[3]),
-                                                     Cell(OneLine(cells[4]))});
+        auto* item = new QTreeWidgetItem(
+            QStringList{Cell(cells[0]), Cell(cells[1]), Cell(cells[2]), Cell(cells[3]), Cell(OneLine(cells[4]))});
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemNeverHasChildren);
         item->setCheckState(0, row.checked ? Qt::Checked : Qt::Unchecked);
         items.append(item);

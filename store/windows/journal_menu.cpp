@@ -12,7 +12,8 @@ std::vector<JournalMenuEntry> JournalMenuEntries(frmLoad& window)
     return {
         {QStringLiteral("E&xport Journal..."), {}, [&window] { window.ExportJournalToFile(); }},
         {QStringLiteral("&Import Journal..."), {}, [&window] { window.ImportJournalFromFile(); }},
-        {QStringLiteral("Journal &Statistics"), QKeySequence(Qt::CTRL | Qt::Key_I), [&window] { window.ShowStatistics(); }},
+        {QStringLiteral("Journal &Statistics"), QKeySequence(Qt::CTRL | Qt::Key_I),
+         [&window] { window.ShowStatistics(); }},
     };
 }
 

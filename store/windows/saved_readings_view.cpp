@@ -11,8 +11,7 @@
 namespace quenlark {
 
 SavedReadingsView::SavedReadingsView(QWidget* parent, const SortImages& images, const ui::cLogFont& captionFont)
-    : QTreeWidget(parent)
-    , header_(new SortHeader(this, images, captionFont))
+    : QTreeWidget(parent), header_(new SortHeader(this, images, captionFont))
 {
     setHeader(header_);
     setRootIsDecorated(false);

@@ -15,9 +15,7 @@ constexpr int kGapAfterCaption = 6;
 }
 
 SortHeader::SortHeader(QWidget* parent, const SortImages& images, const ui::cLogFont& font)
-    : QHeaderView(Qt::Horizontal, parent)
-    , images_(images)
-    , font_(font)
+    : QHeaderView(Qt::Horizontal, parent), images_(images), font_(font)
 {
     setSectionsClickable(true);
     setSortIndicatorShown(false);

@@ -36,10 +36,7 @@ std::unique_ptr<platform::DeviceContext> MakeImage(int apexRow, int baseRow)
 
 } // namespace
 
-SortImages::SortImages()
-    : images_{MakeImage(6, 10), MakeImage(10, 6)}
-{
-}
+SortImages::SortImages() : images_{MakeImage(6, 10), MakeImage(10, 6)} {}
 
 void SortImages::Draw(platform::DeviceContext& dc, int index, int left, int top) const
 {

@@ -3,8 +3,8 @@
 #include "core/hexagram_tables.h"
 #include "core/settings_keys.h"
 #include "platform/text_resources.h"
-#include "text/hex_text.h"
 #include "store/saved_readings.h"
+#include "text/hex_text.h"
 
 #include <QJsonArray>
 
@@ -94,7 +94,7 @@ TEST(CastCommand, PrintsTheReadingWithItsLinesHexagramsAndTexts)
     for (const auto& text : rig.Json()[QStringLiteral("texts")].toArray()) {
         const QJsonObject each = text.toObject();
         sections << QString::number(each[QStringLiteral("hexagram")].toInt()) + QLatin1Char(' ')
-                        + each[QStringLiteral("section")].toString();
+                + each[QStringLiteral("section")].toString();
         EXPECT_FALSE(each[QStringLiteral("text")].toString().isEmpty());
     }
     EXPECT_TRUE(sections.contains(QStringLiteral("37 judgment"))) << sections.join(QLatin1Char(',')).toStdString();
@@ -150,11 +150,8 @@ TEST(CastCommand, WithoutAMethodTakesTheStoredOneAndCastsManualByYarrow)
         std::deque<std::int32_t> values;
     };
     const Case cases[] = {
-        {nullptr, "yarrow", kYarrowFor37To25},
-        {"0", "yarrow", kYarrowFor37To25},
-        {"1", "coins", kCoinsFor37To25},
-        {"2", "yarrow", kYarrowFor37To25},
-        {"7", "yarrow", kYarrowFor37To25},
+        {nullptr, "yarrow", kYarrowFor37To25}, {"0", "yarrow", kYarrowFor37To25}, {"1", "coins", kCoinsFor37To25},
+        {"2", "yarrow", kYarrowFor37To25},     {"7", "yarrow", kYarrowFor37To25},
     };
     for (const Case& c : cases) {
         CliRig rig;
@@ -187,7 +184,9 @@ TEST(CastCommand, SaveAppendsExactlyOneRecordInTheStoredFormat)
     ASSERT_EQ(after.substr(0, before.size()), before);
     const std::string added = after.substr(before.size());
     // Date, first, final, the question untrimmed, the comment trimmed, as the Save button writes them.
-    const std::regex record("^\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d\xC3\xBF" "37\xC3\xBF" "25\xC3\xBF Which way\\? "
+    const std::regex record("^\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d\xC3\xBF"
+                            "37\xC3\xBF"
+                            "25\xC3\xBF Which way\\? "
                             "\xC3\xBFnoted$");
     ASSERT_FALSE(added.empty());
     EXPECT_EQ(added.back(), '\0');

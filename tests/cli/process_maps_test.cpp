@@ -23,9 +23,12 @@ TEST(ProcessMaps, EveryCommandLeavesTheGuiLibrariesUnloaded)
 {
     CliRig rig;
     rig.storeExists = true;
-    for (std::initializer_list<const char*> words :
-         {std::initializer_list<const char*>{"cast", "--json", "--save"}, {"show", "1"}, {"search", "dragon"},
-          {"journal", "list"}, {"journal", "stats"}, {"--help"}}) {
+    for (std::initializer_list<const char*> words : {std::initializer_list<const char*>{"cast", "--json", "--save"},
+                                                     {"show", "1"},
+                                                     {"search", "dragon"},
+                                                     {"journal", "list"},
+                                                     {"journal", "stats"},
+                                                     {"--help"}}) {
         EXPECT_EQ(rig.Run(words), 0) << rig.context.err;
     }
     const std::string maps = Maps();

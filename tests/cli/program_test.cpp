@@ -64,11 +64,10 @@ std::string FileBytes(const fs::path& path)
 
 TEST_F(Program, ReadingCommandsMakeNoSettingsFile)
 {
-    for (const QStringList& arguments :
-         {QStringList{QStringLiteral("show"), QStringLiteral("1")},
-          QStringList{QStringLiteral("search"), QStringLiteral("dragon")},
-          QStringList{QStringLiteral("journal"), QStringLiteral("list")},
-          QStringList{QStringLiteral("cast"), QStringLiteral("--json")}}) {
+    for (const QStringList& arguments : {QStringList{QStringLiteral("show"), QStringLiteral("1")},
+                                         QStringList{QStringLiteral("search"), QStringLiteral("dragon")},
+                                         QStringList{QStringLiteral("journal"), QStringLiteral("list")},
+                                         QStringList{QStringLiteral("cast"), QStringLiteral("--json")}}) {
         const Outcome outcome = Run(arguments);
         EXPECT_EQ(outcome.status, 0) << arguments.join(QLatin1Char(' ')).toStdString() << "\n" << outcome.err;
         EXPECT_EQ(outcome.err, "");
@@ -89,7 +88,8 @@ TEST_F(Program, AnUnreadableStoreExitsWithOneAndStaysUntouched)
         const Outcome outcome = Run(arguments);
         EXPECT_EQ(outcome.status, 1) << arguments.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(outcome.out, "");
-        EXPECT_NE(outcome.err.find("quenlark: cannot open the settings file " + StorePath().string()), std::string::npos)
+        EXPECT_NE(outcome.err.find("quenlark: cannot open the settings file " + StorePath().string()),
+                  std::string::npos)
             << outcome.err;
     }
     EXPECT_EQ(FileBytes(StorePath()), before);
@@ -128,8 +128,8 @@ TEST_F(Program, CommandsLoadNoGuiLibrary)
         const Outcome outcome = Run(arguments, debug);
         EXPECT_EQ(outcome.status, 0);
         EXPECT_NE(outcome.err.find("libQt6Core"), std::string::npos) << "LD_DEBUG said nothing";
-        for (const char* library : {"libQt6Gui", "libQt6Widgets", "libQt6Charts", "libQt6PrintSupport",
-                                    "quenlark-windows"})
+        for (const char* library :
+             {"libQt6Gui", "libQt6Widgets", "libQt6Charts", "libQt6PrintSupport", "quenlark-windows"})
             EXPECT_EQ(outcome.err.find(library), std::string::npos)
                 << arguments.join(QLatin1Char(' ')).toStdString() << " loaded " << library;
     }

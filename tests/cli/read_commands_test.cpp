@@ -187,8 +187,9 @@ TEST(JournalCommand, ListAsJsonIsTheExportFormat)
     EXPECT_EQ(json[QStringLiteral("format")].toString(), QStringLiteral("quenlark-journal"));
     EXPECT_EQ(json[QStringLiteral("version")].toInt(), 1);
     ASSERT_EQ(json[QStringLiteral("readings")].toArray().size(), 1);
-    EXPECT_EQ(rig.context.out, ExportJournal(ReadAnswers(rig.store), JournalFormat::Json)
-                                   + (rig.context.out.ends_with("}\n") ? "" : "\n"));
+    EXPECT_EQ(rig.context.out,
+              ExportJournal(ReadAnswers(rig.store), JournalFormat::Json)
+                  + (rig.context.out.ends_with("}\n") ? "" : "\n"));
 }
 
 TEST(JournalCommand, StatsCountTheStoredReadings)
@@ -196,8 +197,8 @@ TEST(JournalCommand, StatsCountTheStoredReadings)
     CliRig rig;
     rig.storeExists = true;
     // 24 -> 2 moves line 1 (firm to yielding: a 9); 1 -> 1 moves nothing.
-    ASSERT_TRUE(SaveAnswers(rig.store, {{"2026/01/02 03:04:05", 24, 2, "Q one", ""},
-                                        {"2026/02/03 04:05:06", 1, 1, "Q two", ""}}));
+    ASSERT_TRUE(SaveAnswers(rig.store,
+                            {{"2026/01/02 03:04:05", 24, 2, "Q one", ""}, {"2026/02/03 04:05:06", 1, 1, "Q two", ""}}));
     ASSERT_EQ(rig.Run({"journal", "stats", "--json"}), 0);
     const QJsonObject json = rig.Json();
     EXPECT_EQ(json[QStringLiteral("readings")].toInt(), 2);
@@ -303,7 +304,8 @@ TEST(Commands, UsageErrorsExitWithTwoAndTheUsageLine)
         EXPECT_EQ(rig.context.out, "") << words;
         EXPECT_NE(rig.context.err.find(c.message), std::string::npos) << words << "\n" << rig.context.err;
         EXPECT_NE(rig.context.err.find(std::string("\nUsage: quenlark ") + c.usage), std::string::npos)
-            << words << "\n" << rig.context.err;
+            << words << "\n"
+            << rig.context.err;
         EXPECT_TRUE(rig.store.writes.empty()) << words;
         EXPECT_EQ(rig.counter.calls, "") << words;
     }

@@ -34,8 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"LongLineBreaks", "one two three four", 9, "one two\nthree\nfour"},
         WrapCase{"ExactFit", "one two", 7, "one two"},
         WrapCase{"IndentedVerseHangs", "    aaa bbb ccc", 11, "    aaa bbb\n    ccc"},
-        WrapCase{"RulingLineHangsUnderItsFirstWord", " \xC2\xB0 Nine at the top", 12,
-                 " \xC2\xB0 Nine at\n   the top"},
+        WrapCase{"RulingLineHangsUnderItsFirstWord", " \xC2\xB0 Nine at the top", 12, " \xC2\xB0 Nine at\n   the top"},
         WrapCase{"AccentsCountAsOneColumn", "J\xC3\xAAn J\xC3\xAAn J\xC3\xAAn", 7, "J\xC3\xAAn J\xC3\xAAn\nJ\xC3\xAAn"},
         WrapCase{"ALongWordStaysWhole", "a abcdefghij b", 5, "a\nabcdefghij\nb"},
         WrapCase{"EmptyLinesStay", "\n\n", 4, "\n\n"}),
@@ -43,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PrintableSection, TurnsCrLfIntoLineFeedsAndEncodesUtf8)
 {
-    EXPECT_EQ(PrintableSection(u"    Nine\r\n \u00B0 J\u00EAn\r\n\u2014\r"), "    Nine\n \xC2\xB0 J\xC3\xAAn\n\xE2\x80\x94\r");
+    EXPECT_EQ(PrintableSection(u"    Nine\r\n \u00B0 J\u00EAn\r\n\u2014\r"),
+              "    Nine\n \xC2\xB0 J\xC3\xAAn\n\xE2\x80\x94\r");
 }
 
 TEST(SectionNames, NameEveryIndexAndOnlyThose)

@@ -152,8 +152,8 @@ TEST_F(CommandsAndWindows, SearchFindsWhatTheSearchWindowFindsInItsOrder)
         }
         ASSERT_EQ(status, 0) << term.what;
         const std::vector<Shown> printed = CommandMatches(commands.Json());
-        const std::vector<Shown> found
-            = WindowMatches(QString::fromUtf8(term.what), term.matchCase, term.kinds, printed.size());
+        const std::vector<Shown> found = WindowMatches(QString::fromUtf8(term.what), term.matchCase, term.kinds,
+                                                       printed.size());
         EXPECT_EQ(printed.size(), found.size()) << term.what;
         EXPECT_TRUE(printed == found) << term.what;
     }

@@ -13,7 +13,14 @@ namespace {
 TEST(CastValue, YarrowBoundsAreInclusive)
 {
     const std::array<std::pair<std::int32_t, LineValue>, 8> cases = {{
-        {1, 7}, {278311, 7}, {278312, 9}, {500322, 9}, {500323, 8}, {952233, 8}, {952234, 6}, {1000000, 6},
+        {1, 7},
+        {278311, 7},
+        {278312, 9},
+        {500322, 9},
+        {500323, 8},
+        {952233, 8},
+        {952234, 6},
+        {1000000, 6},
     }};
     for (auto [r, expected] : cases)
         EXPECT_EQ(CastValue(LineMethod::Yarrow, r - 1), expected) << "r = " << r;

@@ -23,7 +23,6 @@ Lines Row(const Reading& reading, int which)
     return lines;
 }
 
-
 struct CastCase {
     const char* name;
     Lines cast;
@@ -89,12 +88,13 @@ TEST_P(Rebuild, RestoresTheLinesAsIfTheyHadBeenCast)
     EXPECT_EQ(recast.hexRow(Reading::kFinal), reading.hexRow(Reading::kFinal));
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, Rebuild,
-                         testing::Values(RebuildCase{"CreativeToReceptive", 1, 2, {9, 9, 9, 9, 9, 9}, {8, 8, 8, 8, 8, 8}},
-                                         RebuildCase{"OnlyLineOneMoves", 24, 2, {9, 8, 8, 8, 8, 8}, {8, 8, 8, 8, 8, 8}},
-                                         RebuildCase{"YinTurnsYang", 2, 24, {6, 8, 8, 8, 8, 8}, {7, 8, 8, 8, 8, 8}},
-                                         RebuildCase{"Unchanged", 63, 63, {7, 8, 7, 8, 7, 8}, {7, 8, 7, 8, 7, 8}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, Rebuild,
+    testing::Values(RebuildCase{"CreativeToReceptive", 1, 2, {9, 9, 9, 9, 9, 9}, {8, 8, 8, 8, 8, 8}},
+                    RebuildCase{"OnlyLineOneMoves", 24, 2, {9, 8, 8, 8, 8, 8}, {8, 8, 8, 8, 8, 8}},
+                    RebuildCase{"YinTurnsYang", 2, 24, {6, 8, 8, 8, 8, 8}, {7, 8, 8, 8, 8, 8}},
+                    RebuildCase{"Unchanged", 63, 63, {7, 8, 7, 8, 7, 8}, {7, 8, 7, 8, 7, 8}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Reading, RebuildRefusesNumbersOutsideTheTableAndChangesNothing)
 {

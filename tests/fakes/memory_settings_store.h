@@ -21,8 +21,7 @@ public:
         return it != values.end() ? it->second : std::string(fallback);
     }
 
-    bool Save(std::string_view app, std::string_view section, std::string_view key,
-              std::string_view value) override
+    bool Save(std::string_view app, std::string_view section, std::string_view key, std::string_view value) override
     {
         writes.push_back(std::string(section) + "/" + std::string(key));
         if (failWrites)
@@ -33,9 +32,11 @@ public:
 
     bool DeleteSection(std::string_view app, std::string_view section) override
     {
-        return std::erase_if(values, [&](const auto& entry) {
-                   return std::get<0>(entry.first) == app && std::get<1>(entry.first) == section;
-               }) > 0;
+        return std::erase_if(values,
+                             [&](const auto& entry) {
+                                 return std::get<0>(entry.first) == app && std::get<1>(entry.first) == section;
+                             })
+            > 0;
     }
 
     bool Update(std::string_view app, std::string_view section, std::string_view key, const Change& change) override

@@ -24,9 +24,9 @@ void Require(bool condition)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     namespace keys = quenlark::keys;
-    static constexpr std::string_view kKeys[] = {keys::kBlank,    keys::kFade,     keys::kToolTips, keys::kMethod,
-                                                  keys::kFontName, keys::kFontSize, keys::kFontBold, keys::kFontItalic,
-                                                  keys::kFontColor, keys::kLeft,    keys::kTop};
+    static constexpr std::string_view kKeys[] = {keys::kBlank,     keys::kFade,     keys::kToolTips, keys::kMethod,
+                                                 keys::kFontName,  keys::kFontSize, keys::kFontBold, keys::kFontItalic,
+                                                 keys::kFontColor, keys::kLeft,     keys::kTop};
     quenlark::testing_support::MemorySettingsStore store;
     std::string_view input(reinterpret_cast<const char*>(data), size);
     for (const std::string_view key : kKeys) {

@@ -58,8 +58,8 @@ struct LineCase {
 
 void PrintTo(const LineCase& c, std::ostream* out)
 {
-    cases::Print(out, c.name)("from", std::pair(c.from.x, c.from.y))("to", std::pair(c.to.x, c.to.y))
-        ("painted", c.painted);
+    cases::Print(out, c.name)("from", std::pair(c.from.x, c.from.y))("to", std::pair(c.to.x, c.to.y))("painted",
+                                                                                                      c.painted);
 }
 
 class LineDrawing : public ::testing::TestWithParam<LineCase> {};
@@ -71,21 +71,24 @@ TEST_P(LineDrawing, PaintsUpToButNotIncludingTheEndPoint)
     EXPECT_EQ(PixelsOf(*dc, kBlack), GetParam().painted);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, LineDrawing,
-    ::testing::Values(LineCase{"Rightwards", {1, 2}, {4, 2}, {{1, 2}, {2, 2}, {3, 2}}},
-                      LineCase{"Leftwards", {4, 2}, {1, 2}, {{4, 2}, {3, 2}, {2, 2}}},
-                      LineCase{"Downwards", {3, 1}, {3, 4}, {{3, 1}, {3, 2}, {3, 3}}},
-                      LineCase{"Upwards", {3, 4}, {3, 1}, {{3, 4}, {3, 3}, {3, 2}}},
-                      LineCase{"Diagonal", {0, 0}, {3, 3}, {{0, 0}, {1, 1}, {2, 2}}},
-                      LineCase{"BackDiagonal", {6, 1}, {2, 5}, {{6, 1}, {5, 2}, {4, 3}, {3, 4}}},
-                      LineCase{"OnePoint", {2, 2}, {2, 2}, {}}),
-    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, LineDrawing,
+                         ::testing::Values(LineCase{"Rightwards", {1, 2}, {4, 2}, {{1, 2}, {2, 2}, {3, 2}}},
+                                           LineCase{"Leftwards", {4, 2}, {1, 2}, {{4, 2}, {3, 2}, {2, 2}}},
+                                           LineCase{"Downwards", {3, 1}, {3, 4}, {{3, 1}, {3, 2}, {3, 3}}},
+                                           LineCase{"Upwards", {3, 4}, {3, 1}, {{3, 4}, {3, 3}, {3, 2}}},
+                                           LineCase{"Diagonal", {0, 0}, {3, 3}, {{0, 0}, {1, 1}, {2, 2}}},
+                                           LineCase{"BackDiagonal", {6, 1}, {2, 5}, {{6, 1}, {5, 2}, {4, 3}, {3, 4}}},
+                                           LineCase{"OnePoint", {2, 2}, {2, 2}, {}}),
+                         [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 TriVertex Corner(int x, int y, ColorRef c)
 {
-    return TriVertex{x, y, static_cast<std::uint16_t>(RedOf(c) << 8), static_cast<std::uint16_t>(GreenOf(c) << 8),
-                     static_cast<std::uint16_t>(BlueOf(c) << 8), 0};
+    return TriVertex{x,
+                     y,
+                     static_cast<std::uint16_t>(RedOf(c) << 8),
+                     static_cast<std::uint16_t>(GreenOf(c) << 8),
+                     static_cast<std::uint16_t>(BlueOf(c) << 8),
+                     0};
 }
 
 TEST(DeviceContext, VerticalGradientStartsAtTheFirstColourAndStepsLinearly)
@@ -126,9 +129,9 @@ struct EdgeCase {
 
 void PrintTo(const EdgeCase& c, std::ostream* out)
 {
-    cases::Print(out, c.name)("edge", cases::Hex{c.edge})("outerTopLeft", cases::Hex{c.outerTopLeft})
-        ("outerBottomRight", cases::Hex{c.outerBottomRight})("innerTopLeft", cases::Hex{c.innerTopLeft})
-        ("innerBottomRight", cases::Hex{c.innerBottomRight});
+    cases::Print(out, c.name)("edge", cases::Hex{c.edge})("outerTopLeft", cases::Hex{c.outerTopLeft})(
+        "outerBottomRight", cases::Hex{c.outerBottomRight})("innerTopLeft", cases::Hex{c.innerTopLeft})(
+        "innerBottomRight", cases::Hex{c.innerBottomRight});
 }
 
 class EdgeDrawing : public ::testing::TestWithParam<EdgeCase> {};

@@ -32,8 +32,8 @@ struct BoxCase {
 
 void PrintTo(const BoxCase& c, std::ostream* out)
 {
-    cases::Print(out, c.name)("buttons", c.buttons)("icon", c.icon)("click", c.click)("result", c.result)
-        ("qtIcon", c.qtIcon);
+    cases::Print(out, c.name)("buttons", c.buttons)("icon", c.icon)("click", c.click)("result", c.result)("qtIcon",
+                                                                                                          c.qtIcon);
 }
 
 class MessageBoxes : public testing::HeadlessWindowTest, public ::testing::WithParamInterface<BoxCase> {};
@@ -52,26 +52,23 @@ TEST_P(MessageBoxes, ShowTextIconAndAnswerTheButtonClicked)
     EXPECT_EQ(ShowMessageBox(nullptr, "Are you sure?", "Delete entries", c.buttons, c.icon), c.result);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boxes, MessageBoxes,
-    ::testing::Values(
-        BoxCase{"QuestionYes", MessageButtons::YesNo, MessageIcon::Question, QMessageBox::Yes, MessageResult::Yes,
-                QMessageBox::Question},
-        BoxCase{"QuestionNo", MessageButtons::YesNo, MessageIcon::Question, QMessageBox::No, MessageResult::No,
-                QMessageBox::Question},
-        BoxCase{"Information", MessageButtons::Ok, MessageIcon::Information, QMessageBox::Ok, MessageResult::Ok,
-                QMessageBox::Information},
-        BoxCase{"Warning", MessageButtons::OkCancel, MessageIcon::Warning, QMessageBox::Cancel,
-                MessageResult::Cancel, QMessageBox::Warning},
-        BoxCase{"Error", MessageButtons::Ok, MessageIcon::Error, QMessageBox::Ok, MessageResult::Ok,
-                QMessageBox::Critical}),
-    [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boxes, MessageBoxes,
+                         ::testing::Values(BoxCase{"QuestionYes", MessageButtons::YesNo, MessageIcon::Question,
+                                                   QMessageBox::Yes, MessageResult::Yes, QMessageBox::Question},
+                                           BoxCase{"QuestionNo", MessageButtons::YesNo, MessageIcon::Question,
+                                                   QMessageBox::No, MessageResult::No, QMessageBox::Question},
+                                           BoxCase{"Information", MessageButtons::Ok, MessageIcon::Information,
+                                                   QMessageBox::Ok, MessageResult::Ok, QMessageBox::Information},
+                                           BoxCase{"Warning", MessageButtons::OkCancel, MessageIcon::Warning,
+                                                   QMessageBox::Cancel, MessageResult::Cancel, QMessageBox::Warning},
+                                           BoxCase{"Error", MessageButtons::Ok, MessageIcon::Error, QMessageBox::Ok,
+                                                   MessageResult::Ok, QMessageBox::Critical}),
+                         [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Dialogs, AMessageBoxClosedWithoutAButtonAnswersNoForYesNo)
 {
     ExpectModal([](QWidget* dialog) { qobject_cast<QMessageBox*>(dialog)->reject(); });
-    EXPECT_EQ(ShowMessageBox(nullptr, "Delete?", "", MessageButtons::YesNo, MessageIcon::Question),
-              MessageResult::No);
+    EXPECT_EQ(ShowMessageBox(nullptr, "Delete?", "", MessageButtons::YesNo, MessageIcon::Question), MessageResult::No);
 }
 
 TEST_F(Dialogs, FontDialogReturnsTheFontAndTheColourChosen)

@@ -38,10 +38,8 @@ TEST_P(KernelRelease, GivesMajorMinorAndBuildAndKeepsTheWholeRelease)
 INSTANTIATE_TEST_SUITE_P(
     Releases, KernelRelease,
     ::testing::Values(ReleaseCase{"Debian", "6.1.0-18-amd64", 6, 1, 0},
-                      ReleaseCase{"Ubuntu", "5.15.133-generic", 5, 15, 133},
-                      ReleaseCase{"TwoNumbers", "6.8", 6, 8, 0},
-                      ReleaseCase{"Suffixed", "6.9.7-arch1-1", 6, 9, 7},
-                      ReleaseCase{"Garbage", "unknown", 0, 0, 0}),
+                      ReleaseCase{"Ubuntu", "5.15.133-generic", 5, 15, 133}, ReleaseCase{"TwoNumbers", "6.8", 6, 8, 0},
+                      ReleaseCase{"Suffixed", "6.9.7-arch1-1", 6, 9, 7}, ReleaseCase{"Garbage", "unknown", 0, 0, 0}),
     [](const ::testing::TestParamInfo<ReleaseCase>& info) { return std::string(info.param.name); });
 
 TEST(OsVersion, AnUnreadReleaseLeavesNoReleaseText)
@@ -81,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         OsReleaseCase{"Escapes", "PRETTY_NAME=\"A \\\"quoted\\\" \\$name\"", "A \"quoted\" $name"},
         OsReleaseCase{"LaterWins", "PRETTY_NAME=\"Old\"\nPRETTY_NAME=\"New\"", "New"},
         OsReleaseCase{"CommentedOut", "# PRETTY_NAME=\"Nope\"\nNAME=Alpine\n", ""},
-        OsReleaseCase{"SimilarKey", "XPRETTY_NAME=\"Nope\"\nPRETTY_NAMES=x\n", ""},
-        OsReleaseCase{"Empty", "", ""}),
+        OsReleaseCase{"SimilarKey", "XPRETTY_NAME=\"Nope\"\nPRETTY_NAMES=x\n", ""}, OsReleaseCase{"Empty", "", ""}),
     [](const ::testing::TestParamInfo<OsReleaseCase>& info) { return std::string(info.param.name); });
 
 TEST(OsVersion, TheRunningSystemHasAKernelVersion)

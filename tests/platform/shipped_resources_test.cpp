@@ -27,8 +27,8 @@ TEST(ShippedResources, EveryPictureHasItsSize)
         int width;
         int height;
     };
-    std::vector<Picture> pictures = {{"BACKGROUND", 100, 100}, {"QUENLARK", 173, 46}, {"LIST", 64, 64},
-                                     {"ZEN", 500, 375}};
+    std::vector<Picture> pictures = {
+        {"BACKGROUND", 100, 100}, {"QUENLARK", 173, 46}, {"LIST", 64, 64}, {"ZEN", 500, 375}};
     for (int v = 6; v <= 9; ++v)
         pictures.push_back({"LINE_" + std::to_string(v), 68, 8});
     for (int i = 0; i <= 8; ++i)

@@ -1,8 +1,8 @@
 #include "platform/device_context.h"
 #include "platform/display_server.h"
 #include "platform/modal_wait.h"
-#include "platform/window_appearance.h"
 #include "platform/region.h"
+#include "platform/window_appearance.h"
 #include "platform/window_opacity.h"
 #include "platform/window_services.h"
 

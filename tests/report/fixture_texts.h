@@ -23,8 +23,8 @@ public:
 
     static std::string Body(int number, int section)
     {
-        return "    Verse " + std::to_string(number) + "." + std::to_string(section) + "\nProse " +
-               std::to_string(number) + "." + std::to_string(section);
+        return "    Verse " + std::to_string(number) + "." + std::to_string(section) + "\nProse "
+            + std::to_string(number) + "." + std::to_string(section);
     }
 
 private:
@@ -34,8 +34,8 @@ private:
         for (int k = 1; k <= 10; ++k) {
             text += "$";
             text += static_cast<char>(k < 10 ? '0' + k : 'A');
-            text += "    Verse " + std::to_string(number) + "." + std::to_string(k) + "\r\nProse " +
-                    std::to_string(number) + "." + std::to_string(k) + "\r\n\r\n";
+            text += "    Verse " + std::to_string(number) + "." + std::to_string(k) + "\r\nProse "
+                + std::to_string(number) + "." + std::to_string(k) + "\r\n\r\n";
         }
         return text;
     }

@@ -12,7 +12,8 @@ namespace {
 
 TEST(Csv, ReadsQuotedFieldsAcrossLinesAndCountsLines)
 {
-    const CsvTable table = ParseCsv("\xEF\xBB\xBF" "a,\"b,\"\"c\"\"\"\r\n\r\n\"x\r\ny\",,z\nlast");
+    const CsvTable table = ParseCsv("\xEF\xBB\xBF"
+                                    "a,\"b,\"\"c\"\"\"\r\n\r\n\"x\r\ny\",,z\nlast");
     ASSERT_EQ(table.records.size(), 3u);
     EXPECT_EQ(table.records[0].fields, (std::vector<std::string>{"a", "b,\"c\""}));
     EXPECT_EQ(table.records[1].line, 3u);
@@ -36,8 +37,8 @@ TEST(Csv, QuotesOnlyWhatNeedsIt)
 
 TEST(Json, ReadsWhatItWritesAndRefusesBrokenText)
 {
-    const std::string awkward = std::string("quote \" back \\ line\n tab\t nul ", 29) + std::string(1, '\0') +
-                                " \x01 caf\xC3\xA9";
+    const std::string awkward = std::string("quote \" back \\ line\n tab\t nul ", 29) + std::string(1, '\0')
+        + " \x01 caf\xC3\xA9";
     const auto parsed = ParseJson("{\"t\": " + JsonQuoted(awkward) + ", \"n\": [1, -2.5e1, true, null]}");
     ASSERT_TRUE(std::holds_alternative<JsonValue>(parsed));
     const JsonValue& value = std::get<JsonValue>(parsed);

@@ -81,14 +81,15 @@ TEST(JournalImport, AddsTheGoodRecordsAndNamesEachBadOne)
     std::vector<std::string> where;
     for (const SkippedRecord& skipped : result.skipped)
         where.push_back(skipped.where + ": " + skipped.reason);
-    EXPECT_EQ(where, (std::vector<std::string>{
-                         "line 3: the date is not in the form YYYY/MM/DD hh:mm:ss",
-                         "line 4: a hexagram number is not a whole number from 1 to 64",
-                         "line 5: it holds 4 fields instead of 5",
-                         "line 8: the date is not in the form YYYY/MM/DD hh:mm:ss",
-                         "line 9: a hexagram number is not a whole number from 1 to 64"}));
-    EXPECT_EQ(ReadAnswers(store), (std::vector<SavedReading>{{"2026/12/16 13:42:10", 21, 51, "good one", ""},
-                                                              {"2026/12/16 13:42:11", 3, 4, "spans\ntwo lines", ""}}));
+    EXPECT_EQ(where,
+              (std::vector<std::string>{"line 3: the date is not in the form YYYY/MM/DD hh:mm:ss",
+                                        "line 4: a hexagram number is not a whole number from 1 to 64",
+                                        "line 5: it holds 4 fields instead of 5",
+                                        "line 8: the date is not in the form YYYY/MM/DD hh:mm:ss",
+                                        "line 9: a hexagram number is not a whole number from 1 to 64"}));
+    EXPECT_EQ(ReadAnswers(store),
+              (std::vector<SavedReading>{{"2026/12/16 13:42:10", 21, 51, "good one", ""},
+                                         {"2026/12/16 13:42:11", 3, 4, "spans\ntwo lines", ""}}));
 
     const JournalImport again = ImportJournal(store, csv);
     EXPECT_EQ(again.added, 0u);
@@ -115,29 +116,37 @@ TEST(JournalImport, ChecksEveryReadingOfAJsonJournal)
         where.push_back(skipped.where);
     EXPECT_EQ(where, (std::vector<std::string>{"reading 2", "reading 3", "reading 4", "reading 5"}));
     // The separators that a text may not hold are replaced as the store replaces them.
-    EXPECT_EQ(ReadAnswers(store), (std::vector<SavedReading>{{"2026/12/16 13:42:10", 21, 51, "qy\u0308", "c"},
-                                                              {"2026/12/16 13:42:10", 2, 1, "", ""}}));
+    EXPECT_EQ(ReadAnswers(store),
+              (std::vector<SavedReading>{{"2026/12/16 13:42:10", 21, 51, "qy\u0308", "c"},
+                                         {"2026/12/16 13:42:10", 2, 1, "", ""}}));
 }
 
 TEST(JournalImport, MatchesStoredReadingsWhateverFormTheirNumbersHave)
 {
     MemorySettingsStore store;
-    const std::string stored = "2026/12/16 13:42:10\xC3\xBF" "2\xC3\xBF" "2\xC3\xBFq\xC3\xBF\0unterminated"s;
+    const std::string stored = "2026/12/16 13:42:10\xC3\xBF"
+                               "2\xC3\xBF"
+                               "2\xC3\xBFq\xC3\xBF\0unterminated"s;
     Answers(store) = stored;
     const JournalImport result = ImportJournal(
         store, "date,first,final,question,comment\n2026/12/16 13:42:10,02,2,q,\n2026/12/16 13:42:10,3,3,q,\n");
     EXPECT_EQ(result.added, 1u);
     EXPECT_EQ(result.alreadyThere, 1u);
     // What the store held is kept as it was, the piece after the last record end included.
-    EXPECT_EQ(Answers(store), stored + "\0"s + "2026/12/16 13:42:10\xC3\xBF" "03\xC3\xBF" "03\xC3\xBFq\xC3\xBF\0"s);
+    EXPECT_EQ(Answers(store),
+              stored + "\0"s
+                  + "2026/12/16 13:42:10\xC3\xBF"
+                    "03\xC3\xBF"
+                    "03\xC3\xBFq\xC3\xBF\0"s);
 }
 
 TEST(JournalImport, RefusesWhatIsNoJournalAndChangesNothing)
 {
-    for (const std::string& file : {std::string("hello"), std::string(""), std::string("{\"format\": \"other\"}"),
-                                   std::string("{\"format\": \"quenlark-journal\", \"version\": 2, \"readings\": []}"),
-                                   std::string("{\"format\": \"quenlark-journal\", \"version\": 1}"),
-                                   std::string("{\"format\": \"quenlark-journal\", \"version\": 1, \"readings\": [")}) {
+    for (const std::string& file :
+         {std::string("hello"), std::string(""), std::string("{\"format\": \"other\"}"),
+          std::string("{\"format\": \"quenlark-journal\", \"version\": 2, \"readings\": []}"),
+          std::string("{\"format\": \"quenlark-journal\", \"version\": 1}"),
+          std::string("{\"format\": \"quenlark-journal\", \"version\": 1, \"readings\": [")}) {
         MemorySettingsStore store;
         const JournalImport result = ImportJournal(store, file);
         EXPECT_EQ(result.status, JournalImport::Status::NotAJournal) << file;
@@ -151,8 +160,7 @@ TEST(JournalImport, ReportsAStoreThatCannotBeWritten)
 {
     MemorySettingsStore store;
     store.failWrites = true;
-    const JournalImport result =
-        ImportJournal(store, "date,first,final,question,comment\n2026/12/16 13:42:10,1,1,,\n");
+    const JournalImport result = ImportJournal(store, "date,first,final,question,comment\n2026/12/16 13:42:10,1,1,,\n");
     EXPECT_EQ(result.status, JournalImport::Status::WriteFailed);
     EXPECT_EQ(result.added, 0u);
     EXPECT_EQ(ImportSummary(result), "The journal could not be written, so no reading was added.");
@@ -165,8 +173,9 @@ TEST(JournalImport, SummaryCountsAndListsTheSkippedRecords)
     result.alreadyThere = 3;
     for (int line = 2; line <= 5; ++line)
         result.skipped.push_back({"line " + std::to_string(line), "why"});
-    EXPECT_EQ(ImportSummary(result, 2), "1 reading was added to the journal. 3 readings were already in it.\n\n"
-                                        "4 records were skipped:\nline 2: why\nline 3: why\n... and 2 more");
+    EXPECT_EQ(ImportSummary(result, 2),
+              "1 reading was added to the journal. 3 readings were already in it.\n\n"
+              "4 records were skipped:\nline 2: why\nline 3: why\n... and 2 more");
 }
 
 } // namespace

@@ -28,8 +28,8 @@ struct GuidanceCase {
 
 void PrintTo(const GuidanceCase& c, std::ostream* out)
 {
-    cases::Print(out, c.name)("lines", c.lines)("first", c.first)("final", c.final)("texts", FieldsOf(c.texts))
-        ("named", c.named);
+    cases::Print(out, c.name)("lines", c.lines)("first", c.first)("final", c.final)("texts", FieldsOf(c.texts))(
+        "named", c.named);
 }
 
 class Guidance : public testing::TestWithParam<GuidanceCase> {};
@@ -53,13 +53,12 @@ INSTANTIATE_TEST_SUITE_P(
         GuidanceCase{"OneTakesThatLine", {7, 8, 9, 8, 7, 8}, 63, 3, {{kFirst, 6}}, "line 3 of 63."},
         GuidanceCase{"TwoTakeTheUpper", {6, 8, 7, 8, 9, 8}, 39, 36, {{kFirst, 8}}, "line 5 of 39."},
         GuidanceCase{"ThreeTakeBothJudgments", {9, 6, 9, 7, 8, 7}, 30, 64, {{kFirst, 2}, {kFinal, 2}}, "64. Wei Chi"},
-        GuidanceCase{"FourTakeTheLowerStillLineOfTheFinal", {9, 7, 6, 6, 8, 9}, 41, 32, {{kFinal, 5}},
-                     "line 2 of 32."},
+        GuidanceCase{"FourTakeTheLowerStillLineOfTheFinal", {9, 7, 6, 6, 8, 9}, 41, 32, {{kFinal, 5}}, "line 2 of 32."},
         GuidanceCase{"FiveTakeTheStillLineOfTheFinal", {9, 6, 6, 7, 9, 6}, 17, 50, {{kFinal, 7}}, "line 4 of 50."},
         GuidanceCase{"SixOfTheCreativeTakeAllLines", {9, 9, 9, 9, 9, 9}, 1, 2, {{kFirst, 10}}, "1. Ch'ien"},
         GuidanceCase{"SixOfTheReceptiveTakeAllLines", {6, 6, 6, 6, 6, 6}, 2, 1, {{kFirst, 10}}, "2. K'un"},
-        GuidanceCase{"SixOfAnyOtherTakeTheFinalJudgment", {6, 9, 6, 9, 6, 9}, 64, 63, {{kFinal, 2}},
-                     "judgment of 63."}),
+        GuidanceCase{
+            "SixOfAnyOtherTakeTheFinalJudgment", {6, 9, 6, 9, 6, 9}, 64, 63, {{kFinal, 2}}, "judgment of 63."}),
     [](const testing::TestParamInfo<GuidanceCase>& info) { return info.param.name; });
 
 } // namespace

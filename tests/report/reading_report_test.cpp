@@ -38,9 +38,8 @@ std::vector<Shown> TextsOf(const ReadingReport& report)
 
 ReadingReport Build(std::array<LineValue, kLineCount> lines, FixtureTexts& texts)
 {
-    const auto report = BuildReadingReport({lines, "Will the shop open in spring?", "2026/12/16 13:42:10",
-                                            LineMethod::Coins},
-                                           texts.Loader());
+    const auto report = BuildReadingReport(
+        {lines, "Will the shop open in spring?", "2026/12/16 13:42:10", LineMethod::Coins}, texts.Loader());
     EXPECT_TRUE(report.has_value());
     return report.value_or(ReadingReport{});
 }
@@ -62,12 +61,13 @@ TEST(ReadingReport, HoldsBothHexagramsTheRelatedOnesAndTheTextsOfAReading)
     EXPECT_EQ(report.final->number, 51);
     EXPECT_EQ(report.movingLines, std::vector<int>{6});
     EXPECT_EQ(report.guidance.movingCount, 1);
-    EXPECT_EQ(TextsOf(report), (std::vector<Shown>{{kFirst, 1, false},
-                                                           {kFirst, 2, false},
-                                                           {kFirst, 3, false},
-                                                           {kFirst, 9, true},
-                                                           {kFinal, 2, false},
-                                                           {kFinal, 3, false}}));
+    EXPECT_EQ(TextsOf(report),
+              (std::vector<Shown>{{kFirst, 1, false},
+                                  {kFirst, 2, false},
+                                  {kFirst, 3, false},
+                                  {kFirst, 9, true},
+                                  {kFinal, 2, false},
+                                  {kFinal, 3, false}}));
 }
 
 TEST(ReadingReport, WithoutMovingLinesHasNoFinalHexagramAndWeighsTheJudgment)
@@ -76,8 +76,7 @@ TEST(ReadingReport, WithoutMovingLinesHasNoFinalHexagramAndWeighsTheJudgment)
     const ReadingReport report = Build({7, 8, 7, 8, 7, 8}, texts);
     EXPECT_FALSE(report.final.has_value());
     EXPECT_TRUE(report.movingLines.empty());
-    EXPECT_EQ(TextsOf(report),
-              (std::vector<Shown>{{kFirst, 1, false}, {kFirst, 2, true}, {kFirst, 3, false}}));
+    EXPECT_EQ(TextsOf(report), (std::vector<Shown>{{kFirst, 1, false}, {kFirst, 2, true}, {kFirst, 3, false}}));
 }
 
 TEST(ReadingReport, TheCreativeWithEveryLineMovingAddsTheAllLinesText)
@@ -86,18 +85,19 @@ TEST(ReadingReport, TheCreativeWithEveryLineMovingAddsTheAllLinesText)
     const ReadingReport report = Build({9, 9, 9, 9, 9, 9}, texts);
     EXPECT_EQ(report.first.number, 1);
     EXPECT_EQ(report.final->number, 2);
-    EXPECT_EQ(TextsOf(report), (std::vector<Shown>{{kFirst, 1, false},
-                                                           {kFirst, 2, false},
-                                                           {kFirst, 3, false},
-                                                           {kFirst, 4, false},
-                                                           {kFirst, 5, false},
-                                                           {kFirst, 6, false},
-                                                           {kFirst, 7, false},
-                                                           {kFirst, 8, false},
-                                                           {kFirst, 9, false},
-                                                           {kFirst, 10, true},
-                                                           {kFinal, 2, false},
-                                                           {kFinal, 3, false}}));
+    EXPECT_EQ(TextsOf(report),
+              (std::vector<Shown>{{kFirst, 1, false},
+                                  {kFirst, 2, false},
+                                  {kFirst, 3, false},
+                                  {kFirst, 4, false},
+                                  {kFirst, 5, false},
+                                  {kFirst, 6, false},
+                                  {kFirst, 7, false},
+                                  {kFirst, 8, false},
+                                  {kFirst, 9, false},
+                                  {kFirst, 10, true},
+                                  {kFinal, 2, false},
+                                  {kFinal, 3, false}}));
 }
 
 TEST(ReadingReport, AnyOtherHexagramWithEveryLineMovingHasNoAllLinesText)
@@ -166,24 +166,20 @@ TEST(ReportPlainText, ReadsTopDownWithTheReadingFirstAndTheTextsAfter)
     const std::string text = ReportAsPlainText(Build({7, 8, 8, 7, 8, 9}, texts));
     EXPECT_EQ(text.find('\r'), std::string::npos);
     EXPECT_EQ(text.back(), '\n');
-    ExpectInOrder(text, {
-        "Quenlark reading\n",
-        "Date: 2026/12/16 13:42:10\n",
-        "Question: Will the shop open in spring?\n",
-        "Method: Coin odds\n",
-        "Moving lines: 6\n",
-        "6  \u2501\u2501\u2501\u2501\u2501\u2501\u2501\u2501\u2501\u2501\u2501  9 moving\n",
-        "5  \u2501\u2501\u2501\u2501   \u2501\u2501\u2501\u2501  8\n",
-        "1  \u2501\u2501\u2501\u2501\u2501\u2501\u2501\u2501\u2501\u2501\u2501  7\n",
-        "First hexagram: 21. Shih Ho - Biting Through\n",
-        "  Above: Li, the clinging (Fire; Light-giving; Second daughter)\n",
-        "  Nuclear hexagram (lines 2-4 and 3-5): 39. Chien - Obstruction\n",
-        "Final hexagram: 51. Ch\u00EAn - The Arousing (Shock, Thunder)\n",
-        "Guidance\nOne line moves.",
-        "Texts of 21. Shih Ho - Biting Through\n",
-        "Line 6 (weighed most)\n\n    Verse 21.9\nProse 21.9\n",
-        "Texts of 51. Ch\u00EAn - The Arousing (Shock, Thunder)\n=================================================\n",
-        "Image\n\n    Verse 51.3\nProse 51.3\n"});
+    ExpectInOrder(
+        text,
+        {"Quenlark reading\n", "Date: 2026/12/16 13:42:10\n", "Question: Will the shop open in spring?\n",
+         "Method: Coin odds\n", "Moving lines: 6\n",
+         "6  \u2501\u2501\u2501\u2501\u2501\u2501\u2501\u2501\u2501\u2501\u2501  9 moving\n",
+         "5  \u2501\u2501\u2501\u2501   \u2501\u2501\u2501\u2501  8\n",
+         "1  \u2501\u2501\u2501\u2501\u2501\u2501\u2501\u2501\u2501\u2501\u2501  7\n",
+         "First hexagram: 21. Shih Ho - Biting Through\n",
+         "  Above: Li, the clinging (Fire; Light-giving; Second daughter)\n",
+         "  Nuclear hexagram (lines 2-4 and 3-5): 39. Chien - Obstruction\n",
+         "Final hexagram: 51. Ch\u00EAn - The Arousing (Shock, Thunder)\n", "Guidance\nOne line moves.",
+         "Texts of 21. Shih Ho - Biting Through\n", "Line 6 (weighed most)\n\n    Verse 21.9\nProse 21.9\n",
+         "Texts of 51. Ch\u00EAn - The Arousing (Shock, Thunder)\n=================================================\n",
+         "Image\n\n    Verse 51.3\nProse 51.3\n"});
 }
 
 TEST(ReportPlainText, ABrowsedHexagramShowsNoReadingFacts)
@@ -191,7 +187,8 @@ TEST(ReportPlainText, ABrowsedHexagramShowsNoReadingFacts)
     FixtureTexts texts;
     const std::string text = ReportAsPlainText(*BuildBrowseReport(1, texts.Loader()));
     EXPECT_EQ(text.rfind("Quenlark hexagram\n\n", 0), 0u) << text;
-    EXPECT_NE(text.find("\n  6  \u2501\u2501\u2501\u2501\u2501\u2501\u2501\u2501\u2501\u2501\u2501\n"), std::string::npos);
+    EXPECT_NE(text.find("\n  6  \u2501\u2501\u2501\u2501\u2501\u2501\u2501\u2501\u2501\u2501\u2501\n"),
+              std::string::npos);
     for (const char* absent : {"Question", "Method", "Guidance", "Moving lines", "Final hexagram"})
         EXPECT_EQ(text.find(absent), std::string::npos) << absent;
 }
@@ -239,8 +236,8 @@ namespace {
 TEST(ReportFileName, NamesTheDateWithoutPointsOrSeparators)
 {
     FixtureTexts texts;
-    const auto reading =
-        BuildReadingReport({{7, 8, 7, 8, 7, 8}, "", "2026/12/16 13:42:10", std::nullopt}, texts.Loader());
+    const auto reading = BuildReadingReport({{7, 8, 7, 8, 7, 8}, "", "2026/12/16 13:42:10", std::nullopt},
+                                            texts.Loader());
     EXPECT_EQ(SuggestedFileName(*reading), "Quenlark reading 2026-12-16 13-42");
     EXPECT_EQ(SuggestedFileName(*BuildBrowseReport(5, texts.Loader())), "Quenlark hexagram 5");
 }

@@ -33,8 +33,7 @@ TEST(ReportMarkdown, DrawsTheFigureTopLineFirstAndQuotesTheVerses)
 {
     const std::string markdown = ReportAsMarkdown(Scripted("Is *this* [the] way?"));
     ExpectInOrder(markdown,
-                  {"# Quenlark reading\n\n",
-                   "- **Question:** Is \\*this\\* \\[the\\] way?\n",
+                  {"# Quenlark reading\n\n", "- **Question:** Is \\*this\\* \\[the\\] way?\n",
                    "- **Method:** Manual entry\n",
                    "```text\n6  \u2501\u2501\u2501\u2501\u2501\u2501\u2501\u2501\u2501\u2501\u2501  9 moving\n"
                    "5  \u2501\u2501\u2501\u2501   \u2501\u2501\u2501\u2501  6 moving\n"
@@ -42,12 +41,9 @@ TEST(ReportMarkdown, DrawsTheFigureTopLineFirstAndQuotesTheVerses)
                    "3  \u2501\u2501\u2501\u2501   \u2501\u2501\u2501\u2501  8\n"
                    "2  \u2501\u2501\u2501\u2501   \u2501\u2501\u2501\u2501  8\n"
                    "1  \u2501\u2501\u2501\u2501\u2501\u2501\u2501\u2501\u2501\u2501\u2501  7\n```\n",
-                   "## First hexagram: 21. Shih Ho - Biting Through\n",
-                   "## Final hexagram: 17. Sui - Following\n",
-                   "## Guidance\n\nTwo lines move.",
-                   "## Texts of 21. Shih Ho - Biting Through\n",
-                   "### Judgment\n\n> Verse 21.2\n\nProse 21.2\n",
-                   "### Line 6 (weighed most)\n",
+                   "## First hexagram: 21. Shih Ho - Biting Through\n", "## Final hexagram: 17. Sui - Following\n",
+                   "## Guidance\n\nTwo lines move.", "## Texts of 21. Shih Ho - Biting Through\n",
+                   "### Judgment\n\n> Verse 21.2\n\nProse 21.2\n", "### Line 6 (weighed most)\n",
                    "## Texts of 17. Sui - Following\n"});
 }
 

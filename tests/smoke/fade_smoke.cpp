@@ -102,8 +102,8 @@ void ClickToolbarButton(Display* display, Window main, quenlark::ToolbarCommand 
 {
     const quenlark::MainLayout layout = quenlark::ComputeMainLayout(0);
     const quenlark::platform::Rect strip = quenlark::ToPixelRect(layout.toolbar);
-    const quenlark::platform::Rect button
-        = quenlark::ToPixelRect(layout.toolbarButtons.at(quenlark::ToolbarIndex(command)));
+    const quenlark::platform::Rect button = quenlark::ToPixelRect(
+        layout.toolbarButtons.at(quenlark::ToolbarIndex(command)));
     int x = 0;
     int y = 0;
     Window child = 0;
@@ -138,7 +138,8 @@ pid_t StartManager(Display* display, const std::string& program, const std::vect
 // behind a busy program has all of a fade.
 void Settle(OpacityWatch& watch)
 {
-    PumpUntil(watch, [] { return false; }, 300ms);
+    PumpUntil(
+        watch, [] { return false; }, 300ms);
 }
 
 // Opens a secondary window with its toolbar button, follows its fade-in and
@@ -149,17 +150,22 @@ void CheckSecondaryFadeIn(Display* display, OpacityWatch& watch, pid_t program, 
     const std::size_t before = watch.Changes().size();
     ClickToolbarButton(display, main, command);
     Window window = 0;
-    const bool shown = PumpUntil(watch, [&] {
-        window = FirstOtherWindow(watch, program, before, main, false);
-        return window != 0 && watch.Latest(window) == 255;
-    }, 60s);
+    const bool shown = PumpUntil(
+        watch,
+        [&] {
+            window = FirstOtherWindow(watch, program, before, main, false);
+            return window != 0 && watch.Latest(window) == 255;
+        },
+        60s);
     Check(shown, what + " opens and becomes opaque");
     if (!shown)
         return;
     Settle(watch);
     CheckFadeIn(Rises(watch.Changes(), window, before), kSecondaryFadeInMs, what);
     RequestClose(display, window);
-    Check(PumpUntil(watch, [&] { return !IsShown(display, window); }, 30s), what + " closes");
+    Check(PumpUntil(
+              watch, [&] { return !IsShown(display, window); }, 30s),
+          what + " closes");
 }
 
 int WatchFades(Display* display, const std::string& program)
@@ -170,11 +176,14 @@ int WatchFades(Display* display, const std::string& program)
 
     // Start: the splash fades in, then the main window around it.
     std::optional<TopLevel> main;
-    const bool started = PumpUntil(watch, [&] {
-        if (!main)
-            main = FindWindow(display, "Quenlark", 520);
-        return main && watch.Latest(main->id) == 255;
-    }, 90s);
+    const bool started = PumpUntil(
+        watch,
+        [&] {
+            if (!main)
+                main = FindWindow(display, "Quenlark", 520);
+            return main && watch.Latest(main->id) == 255;
+        },
+        90s);
     Check(started, "the main window appears and becomes opaque");
     if (!main) {
         WaitForExit(pid, 0ms);
@@ -193,15 +202,15 @@ int WatchFades(Display* display, const std::string& program)
 
     // The secondary windows fade in over 400 ms. Each is closed again before
     // the next is opened, as a window that is open disables the toolbar.
-    CheckSecondaryFadeIn(display, watch, pid, main->id, quenlark::ToolbarCommand::Reload,
-                         "the saved-readings window");
+    CheckSecondaryFadeIn(display, watch, pid, main->id, quenlark::ToolbarCommand::Reload, "the saved-readings window");
     CheckSecondaryFadeIn(display, watch, pid, main->id, quenlark::ToolbarCommand::Search, "the search window");
 
     // Exit: the main window fades out around the splash, then the splash.
     const std::size_t beforeExit = watch.Changes().size();
     RequestClose(display, main->id);
     std::optional<int> status;
-    PumpUntil(watch, [&] { return (status = ExitStatus(pid)).has_value(); }, 90s);
+    PumpUntil(
+        watch, [&] { return (status = ExitStatus(pid)).has_value(); }, 90s);
     if (!status)
         status = WaitForExit(pid, 0ms);
     Settle(watch);

@@ -52,8 +52,8 @@ void OpacityWatch::Handle(const XEvent& event)
         return;
     const Window window = event.xproperty.window;
     // The value now: a window already gone has nothing to tell.
-    const std::optional<int> alpha
-        = event.xproperty.state == PropertyDelete ? std::optional(kOpaque) : ReadOpacity(window);
+    const std::optional<int> alpha = event.xproperty.state == PropertyDelete ? std::optional(kOpaque)
+                                                                             : ReadOpacity(window);
     if (!alpha)
         return;
     if (!origins_.contains(window))
@@ -69,8 +69,7 @@ std::vector<unsigned long> OpacityWatch::ReadCardinals(Window window, Atom prope
     unsigned long after = 0;
     unsigned char* data = nullptr;
     std::vector<unsigned long> values;
-    if (XGetWindowProperty(display_, window, property, 0, 16, False, type, &actualType, &format, &count, &after,
-                           &data)
+    if (XGetWindowProperty(display_, window, property, 0, 16, False, type, &actualType, &format, &count, &after, &data)
             != Success
         || data == nullptr)
         return values;

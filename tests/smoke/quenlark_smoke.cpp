@@ -71,17 +71,18 @@ int StartAndClose(Display* display, const std::string& program)
     quenlark::SqliteSettingsStore store(storeFile);
     Check(store.isOpen(), "the settings store opens: " + store.error());
     const std::vector<std::pair<std::string_view, std::string>> expected{
-        {"Blank", "True"},      {"Fade", "True"},       {"ToolTips", "True"},  {"Method", "0"},
-        {"FontName", "Verdana"}, {"FontSize", "9.75"},  {"FontBold", "False"}, {"FontItalic", "False"},
-        {"FontColor", "0"},     {"FontColorChosen", "False"}};
+        {"Blank", "True"},       {"Fade", "True"},
+        {"ToolTips", "True"},    {"Method", "0"},
+        {"FontName", "Verdana"}, {"FontSize", "9.75"},
+        {"FontBold", "False"},   {"FontItalic", "False"},
+        {"FontColor", "0"},      {"FontColorChosen", "False"}};
     for (const auto& [key, value] : expected)
-        Check(Setting(store, key) == value,
-              std::string(key) + " is " + value + ", not " + Setting(store, key));
+        Check(Setting(store, key) == value, std::string(key) + " is " + value + ", not " + Setting(store, key));
     // Without a window manager the client area is where the window was put.
-    Check(Setting(store, "Left") == std::to_string(screenX * 15), "Left is the window's left edge in twips, not "
-                                                                       + Setting(store, "Left"));
-    Check(Setting(store, "Top") == std::to_string(screenY * 15), "Top is the window's top edge in twips, not "
-                                                                     + Setting(store, "Top"));
+    Check(Setting(store, "Left") == std::to_string(screenX * 15),
+          "Left is the window's left edge in twips, not " + Setting(store, "Left"));
+    Check(Setting(store, "Top") == std::to_string(screenY * 15),
+          "Top is the window's top edge in twips, not " + Setting(store, "Top"));
     fs::remove_all(configHome);
     return Failures() == 0 ? 0 : 1;
 }

@@ -115,8 +115,7 @@ bool RequestClose(Display* display, Window window)
     return sent != 0;
 }
 
-StandInCompositor::StandInCompositor(Display* display)
-    : display_(display)
+StandInCompositor::StandInCompositor(Display* display) : display_(display)
 {
     const std::string name = "_NET_WM_CM_S" + std::to_string(DefaultScreen(display_));
     selection_ = XInternAtom(display_, name.c_str(), False);

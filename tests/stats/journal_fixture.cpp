@@ -21,9 +21,8 @@ std::string FixtureJournalValue()
 {
     const std::string fs(kFieldSeparator);
     return Record("2026/01/05 09:12:00", "1", "2", "Should I take the new job?")
-        + Record("2026/01/20 21:40:10", "24", "02", "The job, or the move?")
-        + "broken" + fs + "99" + fs + "1" + fs + "q" + fs + std::string(kRecordEnd)
-        + Record("2026/03/02 07:00:00", "11", "11", "Will the MOVE go well?")
+        + Record("2026/01/20 21:40:10", "24", "02", "The job, or the move?") + "broken" + fs + "99" + fs + "1" + fs
+        + "q" + fs + std::string(kRecordEnd) + Record("2026/03/02 07:00:00", "11", "11", "Will the MOVE go well?")
         + Record("2026.03.09 18:30:00", "02", "01", "");
 }
 

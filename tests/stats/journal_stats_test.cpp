@@ -22,11 +22,10 @@ TEST(LineValuesOf, RecoversEachLineFromTheTwoHexagrams)
         Lines lines;
     };
     const Case cases[] = {
-        {1, 2, {9, 9, 9, 9, 9, 9}},  // every firm line turned
-        {2, 1, {6, 6, 6, 6, 6, 6}},  // every yielding line turned
-        {24, 2, {9, 8, 8, 8, 8, 8}}, // only the bottom line moved
-        {11, 11, {7, 7, 7, 8, 8, 8}},
-        {63, 64, {9, 6, 9, 6, 9, 6}}, // every line turned, firm at the bottom
+        {1, 2, {9, 9, 9, 9, 9, 9}},                                 // every firm line turned
+        {2, 1, {6, 6, 6, 6, 6, 6}},                                 // every yielding line turned
+        {24, 2, {9, 8, 8, 8, 8, 8}},                                // only the bottom line moved
+        {11, 11, {7, 7, 7, 8, 8, 8}}, {63, 64, {9, 6, 9, 6, 9, 6}}, // every line turned, firm at the bottom
     };
     for (const Case& c : cases)
         EXPECT_EQ(LineValuesOf(c.first, c.final), c.lines) << c.first << " -> " << c.final;
@@ -39,7 +38,10 @@ TEST(MonthOfDate, TakesYearAndMonthWhateverTheSeparator)
     const std::pair<std::string, std::string> cases[] = {
         {"2026/01/05 09:12:00", "2026-01"},
         {"2026.12.31 23:59:59", "2026-12"},
-        {"2026\xE5\xB9\xB4" "03\xE6\x9C\x88" "02 07:00:00", "2026-03"}, // a separator of three bytes
+        {"2026\xE5\xB9\xB4"
+         "03\xE6\x9C\x88"
+         "02 07:00:00",
+         "2026-03"}, // a separator of three bytes
         {"2026/13/01 00:00:00", ""},
         {"2026/00/01 00:00:00", ""},
         {"2026/1/05 09:12:00", ""},
@@ -71,8 +73,8 @@ TEST(ComputeJournalStats, CountsTheReadableReadingsOfTheFixture)
     EXPECT_EQ(stats.lines, (std::array<std::int64_t, 4>{6, 3, 8, 7}));
     EXPECT_EQ(stats.moving, (std::array<int, 7>{1, 1, 0, 0, 0, 0, 2}));
     EXPECT_EQ(stats.months, (std::vector<MonthCount>{{"2026-01", 2}, {"2026-03", 2}}));
-    EXPECT_EQ(stats.words, (std::vector<WordCount>{{"job", 2}, {"move", 2}, {"go", 1}, {"new", 1}, {"take", 1},
-                                                   {"well", 1}}));
+    EXPECT_EQ(stats.words,
+              (std::vector<WordCount>{{"job", 2}, {"move", 2}, {"go", 1}, {"new", 1}, {"take", 1}, {"well", 1}}));
 }
 
 TEST(ComputeJournalStats, SkipsReadingsWhoseNumbersAreNoHexagrams)

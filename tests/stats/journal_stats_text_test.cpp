@@ -62,22 +62,30 @@ TEST(OddsSentence, JudgesAtTheOnePercentLevelFromThirtyReadings)
         const char* sentence;
     };
     const Case cases[] = {
-        {"yarrow-like", 30, {9, 50, 81, 40},
+        {"yarrow-like",
+         30,
+         {9, 50, 81, 40},
          "The line values are consistent with the yarrow odds, not with the coin odds (1 % level)."},
-        {"coin-like", 30, {23, 67, 68, 22},
+        {"coin-like",
+         30,
+         {23, 67, 68, 22},
          "The line values are consistent with the coin odds, not with the yarrow odds (1 % level)."},
-        {"between", 30, {15, 58, 75, 32},
+        {"between",
+         30,
+         {15, 58, 75, 32},
          "The line values are consistent with the yarrow odds and with the coin odds (1 % level)."},
-        {"all firm", 30, {0, 180, 0, 0},
+        {"all firm",
+         30,
+         {0, 180, 0, 0},
          "The line values are consistent with neither the yarrow odds nor the coin odds (1 % level)."},
-        {"one too few", 29, {0, 174, 0, 0},
+        {"one too few",
+         29,
+         {0, 174, 0, 0},
          "With 29 readings the journal is too small to judge the odds; at least 30 are needed."},
-        {"one", 1, {0, 6, 0, 0},
-         "With 1 reading the journal is too small to judge the odds; at least 30 are needed."},
+        {"one", 1, {0, 6, 0, 0}, "With 1 reading the journal is too small to judge the odds; at least 30 are needed."},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(OddsSentence(ComputeJournalStats(JournalWithLineCounts(c.readings, c.counts))), c.sentence)
-            << c.name;
+        EXPECT_EQ(OddsSentence(ComputeJournalStats(JournalWithLineCounts(c.readings, c.counts))), c.sentence) << c.name;
 }
 
 TEST(OddsSentence, TheLevelIsOnePercentExactly)

@@ -15,7 +15,7 @@ namespace {
 TEST(ChiSquarePValue3, MatchesTheTabulatedCriticalValues)
 {
     const std::pair<double, double> table[] = {
-        {0.351846, 0.95}, {1.212533, 0.75}, {2.365974, 0.50}, {6.251389, 0.10},
+        {0.351846, 0.95}, {1.212533, 0.75},  {2.365974, 0.50},   {6.251389, 0.10},
         {7.814728, 0.05}, {11.344867, 0.01}, {16.266236, 0.001},
     };
     for (const auto& [x, p] : table)

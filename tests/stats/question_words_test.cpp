@@ -40,8 +40,7 @@ TEST(IsStopWord, KnowsTheCommonWordsAndNothingElse)
 TEST(TopWords, MostFrequentFirstTiesAlphabetically)
 {
     const WordCounts counts = {{"move", 2}, {"job", 2}, {"zen", 5}, {"art", 1}, {"bee", 1}};
-    EXPECT_EQ(TopWords(counts, 4),
-              (std::vector<WordCount>{{"zen", 5}, {"job", 2}, {"move", 2}, {"art", 1}}));
+    EXPECT_EQ(TopWords(counts, 4), (std::vector<WordCount>{{"zen", 5}, {"job", 2}, {"move", 2}, {"art", 1}}));
     EXPECT_EQ(TopWords(counts, 10).size(), 5u);
     EXPECT_TRUE(TopWords({}, 10).empty());
 }

@@ -38,7 +38,8 @@ TEST(SavedReadingsList, OpensNewestFirstWithEqualDatesOrderedByTheOtherKeys)
     List list;
     list.Fill(kStored);
     const auto icons = list.SortForOpening();
-    EXPECT_EQ(Column(list, List::kQuestion), (std::vector<std::string>{"Move house?", "Zebra", "Banana", "apple", "work?"}));
+    EXPECT_EQ(Column(list, List::kQuestion),
+              (std::vector<std::string>{"Move house?", "Zebra", "Banana", "apple", "work?"}));
     EXPECT_EQ(list.lastSortedColumn(), List::kDate);
     EXPECT_TRUE(list.descending());
     // Each sort moves the image: the last one leaves only Date showing it, descending.
@@ -54,7 +55,8 @@ TEST(SavedReadingsList, TheOrderBelongsToTheWholeList)
     // Question after opening: the list order flips from descending to ascending.
     EXPECT_EQ(list.SortColumn(List::kQuestion, List::Order::Toggle),
               (std::vector<List::IconChange>{{List::kDate, Icon::None}, {List::kQuestion, Icon::Ascending}}));
-    EXPECT_EQ(Column(list, List::kQuestion), (std::vector<std::string>{"apple", "Banana", "Move house?", "work?", "Zebra"}));
+    EXPECT_EQ(Column(list, List::kQuestion),
+              (std::vector<std::string>{"apple", "Banana", "Move house?", "work?", "Zebra"}));
     list.SortColumn(List::kQuestion, List::Order::Toggle);
     EXPECT_TRUE(list.descending());
     EXPECT_EQ(Column(list, List::kQuestion).front(), "Zebra");

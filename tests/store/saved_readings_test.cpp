@@ -58,26 +58,28 @@ const SavedReading kB{"2002/11/10 08:00:00", 1, 1, " spaced ", "line one\r\nline
 
 INSTANTIATE_TEST_SUITE_P(
     Values, Parse,
-    testing::Values(
-        ParseCase{"Empty", "", {}},
-        ParseCase{"TextWithoutRecordEnd", "2002/11/09 14:05:33" + FS + "24" + FS + "2" + FS + "Q" + FS, {}},
-        ParseCase{"PlainAndTwoDigitNumbers",
-                  "2002/11/09 14:05:33" + FS + "24" + FS + "02" + FS + "Q" + FS + RS + "2002/11/10 08:00:00" + FS
-                      + "1" + FS + "01" + FS + " spaced " + FS + "line one\r\nline two" + RS,
-                  {kA, kB}},
-        ParseCase{"TextAfterLastRecordIgnored",
-                  "2002/11/09 14:05:33" + FS + "24" + FS + "2" + FS + "Q" + FS + RS + "junk", {kA}},
-        ParseCase{"ExtraFieldsDropped",
-                  "2002/11/09 14:05:33" + FS + "24" + FS + "2" + FS + "Q" + FS + FS + "extra" + FS + "more" + RS, {kA}},
-        ParseCase{"UnreadableRecordsSkipped",
-                  RS + "d" + FS + "1" + FS + "2" + FS + "q" + RS                       // four fields
-                      + "d" + FS + "0" + FS + "2" + FS + "q" + FS + RS                 // number out of range
-                      + "d" + FS + "65" + FS + "2" + FS + "q" + FS + RS                //
-                      + "d" + FS + "x" + FS + "2" + FS + "q" + FS + RS                 // not a number
-                      + "d" + FS + "2.5" + FS + "2" + FS + "q" + FS + RS               //
-                      + "d" + FS + "-3" + FS + "2" + FS + "q" + FS + RS                //
-                      + "2002/11/09 14:05:33" + FS + "24" + FS + "2" + FS + "Q" + FS + RS,
-                  {kA}}),
+    testing::Values(ParseCase{"Empty", "", {}},
+                    ParseCase{"TextWithoutRecordEnd", "2002/11/09 14:05:33" + FS + "24" + FS + "2" + FS + "Q" + FS, {}},
+                    ParseCase{"PlainAndTwoDigitNumbers",
+                              "2002/11/09 14:05:33" + FS + "24" + FS + "02" + FS + "Q" + FS + RS + "2002/11/10 08:00:00"
+                                  + FS + "1" + FS + "01" + FS + " spaced " + FS + "line one\r\nline two" + RS,
+                              {kA, kB}},
+                    ParseCase{"TextAfterLastRecordIgnored",
+                              "2002/11/09 14:05:33" + FS + "24" + FS + "2" + FS + "Q" + FS + RS + "junk",
+                              {kA}},
+                    ParseCase{"ExtraFieldsDropped",
+                              "2002/11/09 14:05:33" + FS + "24" + FS + "2" + FS + "Q" + FS + FS + "extra" + FS + "more"
+                                  + RS,
+                              {kA}},
+                    ParseCase{"UnreadableRecordsSkipped",
+                              RS + "d" + FS + "1" + FS + "2" + FS + "q" + RS         // four fields
+                                  + "d" + FS + "0" + FS + "2" + FS + "q" + FS + RS   // number out of range
+                                  + "d" + FS + "65" + FS + "2" + FS + "q" + FS + RS  //
+                                  + "d" + FS + "x" + FS + "2" + FS + "q" + FS + RS   // not a number
+                                  + "d" + FS + "2.5" + FS + "2" + FS + "q" + FS + RS //
+                                  + "d" + FS + "-3" + FS + "2" + FS + "q" + FS + RS  //
+                                  + "2002/11/09 14:05:33" + FS + "24" + FS + "2" + FS + "Q" + FS + RS,
+                              {kA}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AppendReading, AppendsOneRecordInTheStoredLayout)
@@ -107,7 +109,8 @@ TEST(AppendReading, KeepsAYDiaeresisAsYAndACombiningDiaeresisAndDropsOnlyNul)
     ASSERT_TRUE(SaveAnswers(store, readings));
     EXPECT_EQ(ReadAnswers(store)[0].question, readings[0].question);
     EXPECT_EQ(ReadAnswers(store)[0].comment, readings[0].comment);
-    EXPECT_EQ(FormatAnswers({{"d", 1, 2, "a" + FS, "b" + RS}}), "d" + FS + "01" + FS + "02" + FS + "a" + yDiaeresis + FS + "b" + RS);
+    EXPECT_EQ(FormatAnswers({{"d", 1, 2, "a" + FS, "b" + RS}}),
+              "d" + FS + "01" + FS + "02" + FS + "a" + yDiaeresis + FS + "b" + RS);
     // Other characters from the same range stay as they are.
     EXPECT_EQ(StorableText("\xC3\xBE\xC3\xBF\xC4\xBF"), "\xC3\xBEy\xCC\x88\xC4\xBF");
 }
@@ -126,8 +129,9 @@ TEST(SaveAnswers, RewritesInTheGivenOrderWithTwoDigitNumbers)
 {
     MemorySettingsStore store;
     ASSERT_TRUE(SaveAnswers(store, {kB, kA}));
-    EXPECT_EQ(Answers(store), kB.date + FS + "01" + FS + "01" + FS + kB.question + FS + kB.comment + RS + kA.date + FS
-                                  + "24" + FS + "02" + FS + "Q" + FS + RS);
+    EXPECT_EQ(Answers(store),
+              kB.date + FS + "01" + FS + "01" + FS + kB.question + FS + kB.comment + RS + kA.date + FS + "24" + FS
+                  + "02" + FS + "Q" + FS + RS);
     EXPECT_EQ(ReadAnswers(store), (std::vector<SavedReading>{kB, kA}));
     ASSERT_TRUE(SaveAnswers(store, {}));
     EXPECT_EQ(Answers(store), "");
@@ -139,7 +143,8 @@ TEST(AppendReading, EndsAnUnterminatedLastRecordBeforeAddingItsOwn)
     const std::string fragment = "2002/11/08 10:00:00" + FS + "7" + FS + "8" + FS + "cut off";
     Answers(store) = fragment;
     ASSERT_TRUE(AppendReading(store, 24, 2, "Q", "", SomeMoment()));
-    EXPECT_EQ(Answers(store), fragment + RS + FormatSavedDate(SomeMoment()) + FS + "24" + FS + "2" + FS + "Q" + FS + RS);
+    EXPECT_EQ(Answers(store),
+              fragment + RS + FormatSavedDate(SomeMoment()) + FS + "24" + FS + "2" + FS + "Q" + FS + RS);
     EXPECT_EQ(ReadAnswers(store).size(), 1u);
 }
 
@@ -158,13 +163,13 @@ TEST(StorableText, CleansBrokenUtf8BeforeRemovingSoNoSeparatorIsJoined)
 // A value with everything a rewrite must carry through untouched.
 std::string MixedValue()
 {
-    return "d1" + FS + "1" + FS + "2" + FS + "a" + FS + RS      // appended form
-         + "d2" + FS + " 5" + FS + "6" + FS + "bad" + FS + RS   // unreadable: blank in a number
-         + "d3" + FS + "03" + FS + "04" + FS + "b" + FS + "x" + RS // rewritten form
-         + "d4" + FS + "+5" + FS + "6" + FS + "q" + FS + RS     // unreadable: sign
-         + "d5" + FS + "1" + FS + "2" + FS + "q" + RS           // four fields
-         + "d1" + FS + "1" + FS + "2" + FS + "a" + FS + RS      // the first again
-         + "tail without end";
+    return "d1" + FS + "1" + FS + "2" + FS + "a" + FS + RS        // appended form
+        + "d2" + FS + " 5" + FS + "6" + FS + "bad" + FS + RS      // unreadable: blank in a number
+        + "d3" + FS + "03" + FS + "04" + FS + "b" + FS + "x" + RS // rewritten form
+        + "d4" + FS + "+5" + FS + "6" + FS + "q" + FS + RS        // unreadable: sign
+        + "d5" + FS + "1" + FS + "2" + FS + "q" + RS              // four fields
+        + "d1" + FS + "1" + FS + "2" + FS + "a" + FS + RS         // the first again
+        + "tail without end";
 }
 
 struct RewriteCase {
@@ -193,15 +198,17 @@ const SavedReading kD3{"d3", 3, 4, "b", "x"};
 
 INSTANTIATE_TEST_SUITE_P(
     Values, DeleteReadingsCase,
-    testing::Values(
-        RewriteCase{"Nothing", {}, MixedValue()},
-        RewriteCase{"OneOfTwoIdentical", {kD1},
-                    "d2" + FS + " 5" + FS + "6" + FS + "bad" + FS + RS + "d3" + FS + "03" + FS + "04" + FS + "b" + FS
-                        + "x" + RS + "d4" + FS + "+5" + FS + "6" + FS + "q" + FS + RS + "d5" + FS + "1" + FS + "2"
-                        + FS + "q" + RS + "d1" + FS + "1" + FS + "2" + FS + "a" + FS + RS + "tail without end"},
-        RewriteCase{"BothIdenticalAndAnother", {kD1, kD3, kD1},
-                    "d2" + FS + " 5" + FS + "6" + FS + "bad" + FS + RS + "d4" + FS + "+5" + FS + "6" + FS + "q" + FS
-                        + RS + "d5" + FS + "1" + FS + "2" + FS + "q" + RS + "tail without end"}),
+    testing::Values(RewriteCase{"Nothing", {}, MixedValue()},
+                    RewriteCase{"OneOfTwoIdentical",
+                                {kD1},
+                                "d2" + FS + " 5" + FS + "6" + FS + "bad" + FS + RS + "d3" + FS + "03" + FS + "04" + FS
+                                    + "b" + FS + "x" + RS + "d4" + FS + "+5" + FS + "6" + FS + "q" + FS + RS + "d5" + FS
+                                    + "1" + FS + "2" + FS + "q" + RS + "d1" + FS + "1" + FS + "2" + FS + "a" + FS + RS
+                                    + "tail without end"},
+                    RewriteCase{"BothIdenticalAndAnother",
+                                {kD1, kD3, kD1},
+                                "d2" + FS + " 5" + FS + "6" + FS + "bad" + FS + RS + "d4" + FS + "+5" + FS + "6" + FS
+                                    + "q" + FS + RS + "d5" + FS + "1" + FS + "2" + FS + "q" + RS + "tail without end"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DeleteReadings, AReadingThatIsGoneWritesNothing)

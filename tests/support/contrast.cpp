@@ -36,10 +36,11 @@ platform::ColorRef Ref(QRgb c) { return platform::Rgb(qRed(c), qGreen(c), qBlue(
 std::vector<NamedPalette> LightDarkAndHighContrastPalettes()
 {
     return {
-        {"Light", Themed(QColor(239, 239, 239), Qt::black, Qt::white, QColor(239, 239, 239), QColor(48, 140, 198),
-                         Qt::white)},
-        {"Dark", Themed(QColor(53, 53, 53), QColor(230, 230, 230), QColor(35, 35, 35), QColor(53, 53, 53),
-                        QColor(42, 130, 218), Qt::black)},
+        {"Light",
+         Themed(QColor(239, 239, 239), Qt::black, Qt::white, QColor(239, 239, 239), QColor(48, 140, 198), Qt::white)},
+        {"Dark",
+         Themed(QColor(53, 53, 53), QColor(230, 230, 230), QColor(35, 35, 35), QColor(53, 53, 53), QColor(42, 130, 218),
+                Qt::black)},
         {"HighContrast", Themed(Qt::black, Qt::white, Qt::black, Qt::black, QColor(26, 235, 255), Qt::black)},
     };
 }

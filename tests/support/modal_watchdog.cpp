@@ -19,8 +19,8 @@ void ModalWatchdog::Expect(Answer answer) { expected_.push_back(std::move(answer
 
 std::string ModalWatchdog::Describe(QWidget* dialog)
 {
-    QString text = QString::fromUtf8(dialog->metaObject()->className()) + QStringLiteral(" \"")
-        + dialog->windowTitle() + QStringLiteral("\"");
+    QString text = QString::fromUtf8(dialog->metaObject()->className()) + QStringLiteral(" \"") + dialog->windowTitle()
+        + QStringLiteral("\"");
     if (auto* box = qobject_cast<QMessageBox*>(dialog))
         text += QStringLiteral(": ") + box->text();
     return text.toStdString();

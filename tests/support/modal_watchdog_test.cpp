@@ -1,7 +1,7 @@
 #include "tests/support/headless_session.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 
 #include <gtest/gtest.h>

@@ -35,8 +35,7 @@ public:
     Print& operator=(const Print&) = delete;
     ~Print() { *out_ << '}'; }
 
-    template <typename T>
-    Print& operator()(std::string_view label, const T& value)
+    template <typename T> Print& operator()(std::string_view label, const T& value)
     {
         *out_ << (first_ ? "" : ", ") << label << ": ";
         first_ = false;

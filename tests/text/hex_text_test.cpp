@@ -28,8 +28,9 @@ private:
 TEST(HexText, CutsTenSectionsWhenAllLinesAreThere)
 {
     FixtureTexts texts;
-    texts.Add(1, "$1Whole\r\n$2    Judgment\r\n$3    Image\r\n$4    L1\r\n$5 \xB0 L2\r\n$6    L3\r\n"
-                 "$7    L4\r\n$8    L5\r\n$9    L6\r\n$A    All lines\r\n\0\0\0"s);
+    texts.Add(1,
+              "$1Whole\r\n$2    Judgment\r\n$3    Image\r\n$4    L1\r\n$5 \xB0 L2\r\n$6    L3\r\n"
+              "$7    L4\r\n$8    L5\r\n$9    L6\r\n$A    All lines\r\n\0\0\0"s);
     HexText text(texts.Loader());
     text.LoadHexText(1);
     EXPECT_EQ(text.section(1), u"Whole\r\n");

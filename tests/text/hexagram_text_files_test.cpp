@@ -3,9 +3,9 @@
 // the house style the 64 texts share. Failures name the file and the line at
 // fault.
 #include "core/hexagram_tables.h"
+#include "tests/text/text_file_checks.h"
 #include "text/cp1252.h"
 #include "text/hex_text.h"
-#include "tests/text/text_file_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ bool IsRulerLine(const HexRecord& rec, int position)
 
 std::string LineHeading(const HexRecord& rec, int position)
 {
-    static constexpr std::array<const char*, 6> kPlaces = {"at the beginning", "in the second place",
+    static constexpr std::array<const char*, 6> kPlaces = {"at the beginning",   "in the second place",
                                                            "in the third place", "in the fourth place",
                                                            "in the fifth place", "at the top"};
     const bool yang = rec.pattern[static_cast<std::size_t>(position - 1)] == '7';
@@ -115,8 +115,9 @@ void CheckSections(const HexRecord& rec, const std::string& bytes, const std::ve
         const WordRange range = WordsFor(section);
         const std::size_t words = WordCount(body);
         if (words < range.min || words > range.max)
-            faults.Add(start, "section " + std::to_string(section) + " has " + std::to_string(words) + " words, not "
-                                  + std::to_string(range.min) + " to " + std::to_string(range.max));
+            faults.Add(start,
+                       "section " + std::to_string(section) + " has " + std::to_string(words) + " words, not "
+                           + std::to_string(range.min) + " to " + std::to_string(range.max));
         if (section == 1)
             continue;
 
@@ -126,8 +127,9 @@ void CheckSections(const HexRecord& rec, const std::string& bytes, const std::ve
         const std::string_view indent = ruler ? " \xB0 " : "    ";
         if (firstLine.substr(0, indent.size()) != indent
             || (firstLine.size() > indent.size() && firstLine[indent.size()] == ' '))
-            faults.Add(start, ruler ? "a ruler line must begin with blank, degree sign, blank"
-                                    : "the first line must be indented by exactly four blanks");
+            faults.Add(start,
+                       ruler ? "a ruler line must begin with blank, degree sign, blank"
+                             : "the first line must be indented by exactly four blanks");
         std::string heading;
         if (lineSection)
             heading = LineHeading(rec, position);
@@ -315,7 +317,8 @@ INSTANTIATE_TEST_SUITE_P(AllTexts, HexagramHouseStyle, testing::Range(1, kHexagr
 std::string With(std::string text, std::string_view from, std::string_view to)
 {
     const std::size_t at = text.find(from);
-    return at == std::string::npos ? "(\"" + std::string(from) + "\" not in the text)" : text.replace(at, from.size(), to);
+    return at == std::string::npos ? "(\"" + std::string(from) + "\" not in the text)"
+                                   : text.replace(at, from.size(), to);
 }
 
 TEST(HouseStyleChecks, NameTheLineOfEachRelapse)
@@ -331,7 +334,8 @@ TEST(HouseStyleChecks, NameTheLineOfEachRelapse)
     };
     const Case cases[] = {
         {"the sound text", sound, ""},
-        {"a retired phrase, any case", With(sound, "Words.", "No Blame."), "t.txt:1: \"No Blame\": write \"no fault\"\n"},
+        {"a retired phrase, any case", With(sound, "Words.", "No Blame."),
+         "t.txt:1: \"No Blame\": write \"no fault\"\n"},
         {"a retired phrase broken over two lines", With(sound, "Words.", "the great\r\n    water"),
          "t.txt:1: \"great water\": write \"the great river\"\n"},
         {"only whole words", With(sound, "Words.", "a great many, the great manner, blameless"), ""},
@@ -341,7 +345,8 @@ TEST(HouseStyleChecks, NameTheLineOfEachRelapse)
         {"no counsel", With(sound, "The counsel: words.", "Words."),
          "t.txt:1: the commentary has no paragraph beginning \"The counsel:\"\n"},
         {"a second counsel", With(sound, "More.", "The counsel: more."), "t.txt:9: a second \"The counsel:\"\n"},
-        {"the counsel outside the commentary", With(With(sound, "The counsel: words.", "Words."), "Verse.", "The counsel:"),
+        {"the counsel outside the commentary",
+         With(With(sound, "The counsel: words.", "Words."), "Verse.", "The counsel:"),
          "t.txt:3: \"The counsel:\" belongs in the commentary, section 1\n"},
         {"the counsel inside a paragraph", With(sound, "Words.\r\nThe counsel:", "Words. The counsel:"),
          "t.txt:1: \"The counsel:\" must begin a paragraph\n"},
@@ -357,7 +362,8 @@ TEST(HouseStyleChecks, NameTheLineOfEachRelapse)
          "t.txt:7: the explanation must follow the verse after one empty line, not indented\n"},
         {"an indented explanation", With(sound, "\r\nExplanation.", "\r\n    Explanation."),
          "t.txt:7: the explanation must follow the verse after one empty line, not indented\n"},
-        {"an indented later paragraph", With(sound, "More.", "    More."), "t.txt:9: the explanation must not be indented\n"},
+        {"an indented later paragraph", With(sound, "More.", "    More."),
+         "t.txt:9: the explanation must not be indented\n"},
         {"no explanation", With(sound, "Explanation.\r\n\r\nMore.\r\n", ""),
          "t.txt:7: the image has no explanation after its verse\n"},
     };

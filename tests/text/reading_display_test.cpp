@@ -66,10 +66,7 @@ protected:
 
 // Linear from `from` at `top` towards `to` at top + height, as the
 // two-point gradient fills it.
-int GradientChannel(int from, int to, int top, int height, int y)
-{
-    return from + (to - from) * (y - top) / height;
-}
+int GradientChannel(int from, int to, int top, int height, int y) { return from + (to - from) * (y - top) / height; }
 
 TEST_F(ReadingDisplay, TheTableOfHexagram54SitsAtItsPixels)
 {
@@ -94,8 +91,20 @@ TEST_F(ReadingDisplay, TheTableOfHexagram54SitsAtItsPixels)
     }
 
     // The frames, the row lines and the column lines; end points excluded.
-    for (const auto& [x, y] : {std::pair{160, 50}, {501, 50}, {300, 41}, {300, 91}, {124, 66}, {140, 58}, {140, 91},
-                               {200, 58}, {130, 75}, {490, 75}, {258, 45}, {321, 85}, {413, 45}, {413, 91}})
+    for (const auto& [x, y] : {std::pair{160, 50},
+                               {501, 50},
+                               {300, 41},
+                               {300, 91},
+                               {124, 66},
+                               {140, 58},
+                               {140, 91},
+                               {200, 58},
+                               {130, 75},
+                               {490, 75},
+                               {258, 45},
+                               {321, 85},
+                               {413, 45},
+                               {413, 91}})
         EXPECT_EQ(At(x, y), kBlack) << x << "," << y;
     for (const auto& [x, y] : {std::pair{502, 58}, {502, 75}, {258, 92}, {123, 75}, {124, 57}})
         EXPECT_NE(At(x, y), kBlack) << x << "," << y;
@@ -125,9 +134,9 @@ TEST_F(ReadingDisplay, RulerMarksAndLegendsFollowTheRulers)
 {
     struct Case {
         int number;
-        std::string governing;    // "" when there is no legend
+        std::string governing; // "" when there is no legend
         std::string constituting;
-        std::string markedLines;  // positions carrying a mark
+        std::string markedLines; // positions carrying a mark
     };
     const Case cases[] = {
         {54, "Governing ruler, rules by virtue of its position and the meaning of the time.",
@@ -154,8 +163,8 @@ TEST_F(ReadingDisplay, RulerMarksAndLegendsFollowTheRulers)
         if (c.constituting.empty())
             EXPECT_FALSE(Has(kDarkBlue, constitutingRow));
         else
-            EXPECT_NEAR(RightOfInk(kDarkBlue, constitutingRow),
-                        RightOfText(c.constituting, resources.legendFont, 136), 2);
+            EXPECT_NEAR(RightOfInk(kDarkBlue, constitutingRow), RightOfText(c.constituting, resources.legendFont, 136),
+                        2);
     }
 }
 

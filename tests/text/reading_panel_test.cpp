@@ -11,7 +11,6 @@ namespace {
 using testing_support::CastReading;
 using testing_support::Lines;
 
-
 int FirstNumber(const Reading& reading) { return HexByRow(reading.hexRow(Reading::kFirst)).number; }
 
 ReadingPanel Shown(const Reading& reading, int which = Reading::kFirst, bool browsing = false)

@@ -26,9 +26,9 @@ double ScreenRatio() { return QGuiApplication::primaryScreen()->devicePixelRatio
 
 TEST(ScaledPictures, ComeAtTwiceTheSizeAboveScaleOneAndKeepTheirLogicalSize)
 {
-    const std::map<std::string, QSize> logical{
-        {"BACKGROUND", {100, 100}}, {"QUENLARK", {173, 46}}, {"LINE_6", {68, 8}}, {"LINE_9", {68, 8}},
-        {"TLB_0", {48, 48}},        {"TLB_8", {48, 48}},     {"LIST", {64, 64}},  {"ZEN", {500, 375}}};
+    const std::map<std::string, QSize> logical{{"BACKGROUND", {100, 100}}, {"QUENLARK", {173, 46}}, {"LINE_6", {68, 8}},
+                                               {"LINE_9", {68, 8}},        {"TLB_0", {48, 48}},     {"TLB_8", {48, 48}},
+                                               {"LIST", {64, 64}},         {"ZEN", {500, 375}}};
     const double expectedRatio = ScreenRatio() > 1.0 ? 2.0 : 1.0;
     for (const auto& [name, size] : logical) {
         const platform::Bitmap picture = platform::LoadBitmapResource(name);

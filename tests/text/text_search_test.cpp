@@ -45,7 +45,8 @@ public:
 
 private:
     std::array<std::string, 65> bytes_;
-    HexText texts_{[this](int resource) { return std::string_view(bytes_.at(static_cast<std::size_t>(resource - 100))); }};
+    HexText texts_{
+        [this](int resource) { return std::string_view(bytes_.at(static_cast<std::size_t>(resource - 100))); }};
 };
 
 SearchRequest Everything(std::u16string_view what, LetterCase letterCase = LetterCase::Ignore)
@@ -64,8 +65,8 @@ struct InSectionCase {
 
 void PrintTo(const InSectionCase& c, std::ostream* out)
 {
-    cases::Print(out, c.name)("section", c.section)("what", c.what)("start", c.start)("letterCase", c.letterCase)
-        ("expected", c.expected);
+    cases::Print(out, c.name)("section", c.section)("what", c.what)("start", c.start)("letterCase", c.letterCase)(
+        "expected", c.expected);
 }
 
 class FindInSectionCases : public ::testing::TestWithParam<InSectionCase> {};
@@ -78,24 +79,23 @@ TEST_P(FindInSectionCases, GivesTheFirstOccurrenceAtOrAfterStart)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FindInSectionCases,
-    ::testing::Values(
-        InSectionCase{"FromTheStart", u"the dragon and the well", u"the", 1, LetterCase::Ignore, 1},
-        InSectionCase{"FromLaterOn", u"the dragon and the well", u"the", 2, LetterCase::Ignore, 16},
-        InSectionCase{"StartOnTheMatch", u"the dragon and the well", u"the", 16, LetterCase::Ignore, 16},
-        InSectionCase{"NoneAfterTheLast", u"the dragon and the well", u"the", 17, LetterCase::Ignore, 0},
-        InSectionCase{"EndsOnTheLastCharacter", u"abcdef", u"ef", 1, LetterCase::Match, 5},
-        InSectionCase{"OtherCaseIgnored", u"The Dragon", u"dRAGON", 1, LetterCase::Ignore, 5},
-        InSectionCase{"OtherCaseMatched", u"The Dragon", u"dragon", 1, LetterCase::Match, 0},
-        InSectionCase{"SameCaseMatched", u"The Dragon", u"Dragon", 1, LetterCase::Match, 5},
-        InSectionCase{"BeyondAsciiIgnored", u"the t\u00EAte", u"T\u00CATE", 1, LetterCase::Ignore, 5},
-        InSectionCase{"BeyondAsciiMatched", u"the t\u00EAte", u"T\u00CATE", 1, LetterCase::Match, 0},
-        InSectionCase{"KelvinSignFoldsToK", u"a kite", u"\u212Aite", 1, LetterCase::Ignore, 3},
-        InSectionCase{"PairsFoldAsOneLetter", u"x\U00010428y", u"\U00010400Y", 1, LetterCase::Ignore, 2},
-        InSectionCase{"AcrossALineEnd", u"one\r\ntwo", u"e\r\nt", 1, LetterCase::Match, 3},
-        InSectionCase{"BlanksCount", u"a  b", u"  ", 1, LetterCase::Match, 2},
-        InSectionCase{"EmptyTextOccursNowhere", u"abc", u"", 1, LetterCase::Ignore, 0},
-        InSectionCase{"EmptySection", u"", u"a", 1, LetterCase::Ignore, 0},
-        InSectionCase{"StartPastTheEnd", u"abc", u"c", 4, LetterCase::Ignore, 0}),
+    ::testing::Values(InSectionCase{"FromTheStart", u"the dragon and the well", u"the", 1, LetterCase::Ignore, 1},
+                      InSectionCase{"FromLaterOn", u"the dragon and the well", u"the", 2, LetterCase::Ignore, 16},
+                      InSectionCase{"StartOnTheMatch", u"the dragon and the well", u"the", 16, LetterCase::Ignore, 16},
+                      InSectionCase{"NoneAfterTheLast", u"the dragon and the well", u"the", 17, LetterCase::Ignore, 0},
+                      InSectionCase{"EndsOnTheLastCharacter", u"abcdef", u"ef", 1, LetterCase::Match, 5},
+                      InSectionCase{"OtherCaseIgnored", u"The Dragon", u"dRAGON", 1, LetterCase::Ignore, 5},
+                      InSectionCase{"OtherCaseMatched", u"The Dragon", u"dragon", 1, LetterCase::Match, 0},
+                      InSectionCase{"SameCaseMatched", u"The Dragon", u"Dragon", 1, LetterCase::Match, 5},
+                      InSectionCase{"BeyondAsciiIgnored", u"the t\u00EAte", u"T\u00CATE", 1, LetterCase::Ignore, 5},
+                      InSectionCase{"BeyondAsciiMatched", u"the t\u00EAte", u"T\u00CATE", 1, LetterCase::Match, 0},
+                      InSectionCase{"KelvinSignFoldsToK", u"a kite", u"\u212Aite", 1, LetterCase::Ignore, 3},
+                      InSectionCase{"PairsFoldAsOneLetter", u"x\U00010428y", u"\U00010400Y", 1, LetterCase::Ignore, 2},
+                      InSectionCase{"AcrossALineEnd", u"one\r\ntwo", u"e\r\nt", 1, LetterCase::Match, 3},
+                      InSectionCase{"BlanksCount", u"a  b", u"  ", 1, LetterCase::Match, 2},
+                      InSectionCase{"EmptyTextOccursNowhere", u"abc", u"", 1, LetterCase::Ignore, 0},
+                      InSectionCase{"EmptySection", u"", u"a", 1, LetterCase::Ignore, 0},
+                      InSectionCase{"StartPastTheEnd", u"abc", u"c", 4, LetterCase::Ignore, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SectionSearched, EachBoxCoversItsSections)
@@ -167,8 +167,7 @@ TEST(FindText, GoesThroughSectionsAndHexagramsInOrderAndNeverWraps)
     book.Set(1, {"a Well here\r\n", "    no\r\n", "    well, well\r\n"});
     book.Set(48, {"nothing\r\n", "    x\r\n", "    y\r\n", "    z\r\n", "    the well\r\n"});
     book.Set(64, {"", "", "", "", "", "", "", "", "    last well"});
-    const std::vector<TextMatch> expected{{1, 1, 3, 4},   {1, 3, 5, 4},  {1, 3, 11, 4},
-                                          {48, 5, 9, 4},  {64, 9, 10, 4}};
+    const std::vector<TextMatch> expected{{1, 1, 3, 4}, {1, 3, 5, 4}, {1, 3, 11, 4}, {48, 5, 9, 4}, {64, 9, 10, 4}};
     EXPECT_EQ(EveryMatch(book, Everything(u"well")), expected);
 }
 
@@ -210,8 +209,8 @@ TEST(FindText, AContinuingSearchAfterSectionTenGoesOnWithTheNextHexagram)
 TEST(FindText, OnlyLineTextFindsTheTextForAllLinesMoving)
 {
     FixtureBook book;
-    book.Set(1, {"a dragon\r\n", "    dragon\r\n", "    dragon\r\n", "", "", "", "", "", "",
-                 "    a flight of dragons\r\n"});
+    book.Set(
+        1, {"a dragon\r\n", "    dragon\r\n", "    dragon\r\n", "", "", "", "", "", "", "    a flight of dragons\r\n"});
     const SearchRequest request{u"dragon", SectionKinds{false, false, false, true}, LetterCase::Ignore};
     EXPECT_EQ(FindText(book.Load(), request, SearchSpot{}, false), (TextMatch{1, 10, 17, 6}));
 }
@@ -220,8 +219,8 @@ TEST(FindText, NoBoxTickedFindsNothing)
 {
     FixtureBook book;
     book.Set(1, {"here\r\n", "    here\r\n"});
-    EXPECT_FALSE(FindText(book.Load(), SearchRequest{u"here", SectionKinds{false, false, false, false}}, SearchSpot{},
-                          false));
+    EXPECT_FALSE(
+        FindText(book.Load(), SearchRequest{u"here", SectionKinds{false, false, false, false}}, SearchSpot{}, false));
 }
 
 TEST(FindText, ABoxUntickedBetweenTwoPressesIsSkippedFromThenOn)
@@ -253,8 +252,8 @@ TEST(FindText, OverTheShippedTextsListsEveryOccurrenceInOrder)
 {
     std::array<std::string, 65> files;
     for (int number = 1; number <= 64; ++number)
-        files[static_cast<std::size_t>(number)] = testing_support::ReadBytes(
-            std::filesystem::path(QUENLARK_TEXT_DIR) / (std::to_string(100 + number) + ".txt"));
+        files[static_cast<std::size_t>(number)] = testing_support::ReadBytes(std::filesystem::path(QUENLARK_TEXT_DIR)
+                                                                             / (std::to_string(100 + number) + ".txt"));
     HexText texts([&](int resource) { return std::string_view(files[static_cast<std::size_t>(resource - 100)]); });
     const HexTextLoad load = [&](int number) -> const HexText& {
         texts.LoadHexText(number);
@@ -289,7 +288,8 @@ TEST(SelectionInBox, CountsEachLineEndAsOneBreak)
     const std::u16string section = u"first line\r\nsecond line\r\nthird line\r\nfourth has the word\r\n";
     const int position = static_cast<int>(section.find(u"word")) + 1;
     // Three CR LF before the word: three characters fewer in the box.
-    EXPECT_EQ(SelectionInBox(section, TextMatch{1, 1, position, 4}), (BoxSelection{position - 1 - 3, position + 3 - 3}));
+    EXPECT_EQ(SelectionInBox(section, TextMatch{1, 1, position, 4}),
+              (BoxSelection{position - 1 - 3, position + 3 - 3}));
     EXPECT_EQ(SelectionInBox(section, TextMatch{1, 1, 1, 5}), (BoxSelection{0, 5}));
     // A match across a line end covers the one break the box has there.
     EXPECT_EQ(SelectionInBox(section, TextMatch{1, 1, 10, 4}), (BoxSelection{9, 12}));

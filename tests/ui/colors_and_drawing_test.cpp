@@ -37,16 +37,15 @@ TEST_P(ShiftColorCases, ShiftsEachChannelAndClamps)
     EXPECT_EQ(ShiftColor(GetParam().colour, GetParam().shift), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shifts, ShiftColorCases,
-    ::testing::Values(ShiftCase{"GreenDown", Rgb(0, 160, 0), -64, Rgb(0, 96, 0)},
-                      ShiftCase{"GreenUp", Rgb(0, 160, 0), 64, Rgb(64, 224, 64)},
-                      ShiftCase{"BrownUp", Rgb(99, 55, 39), 64, Rgb(163, 119, 103)},
-                      ShiftCase{"BrownDown", Rgb(99, 55, 39), -64, Rgb(35, 0, 0)},
-                      ShiftCase{"MostUp", Rgb(1, 2, 3), 255, Rgb(255, 255, 255)},
-                      ShiftCase{"MostDown", Rgb(250, 251, 252), -255, Rgb(0, 0, 0)},
-                      ShiftCase{"HighByteIgnored", 0x8000000F, 16, Rgb(31, 16, 16)}),
-    [](const ::testing::TestParamInfo<ShiftCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shifts, ShiftColorCases,
+                         ::testing::Values(ShiftCase{"GreenDown", Rgb(0, 160, 0), -64, Rgb(0, 96, 0)},
+                                           ShiftCase{"GreenUp", Rgb(0, 160, 0), 64, Rgb(64, 224, 64)},
+                                           ShiftCase{"BrownUp", Rgb(99, 55, 39), 64, Rgb(163, 119, 103)},
+                                           ShiftCase{"BrownDown", Rgb(99, 55, 39), -64, Rgb(35, 0, 0)},
+                                           ShiftCase{"MostUp", Rgb(1, 2, 3), 255, Rgb(255, 255, 255)},
+                                           ShiftCase{"MostDown", Rgb(250, 251, 252), -255, Rgb(0, 0, 0)},
+                                           ShiftCase{"HighByteIgnored", 0x8000000F, 16, Rgb(31, 16, 16)}),
+                         [](const ::testing::TestParamInfo<ShiftCase>& info) { return std::string(info.param.name); });
 
 TEST(ShiftColor, RefusesShiftsOutsideItsRangeWithItsFixedError)
 {
@@ -57,8 +56,9 @@ TEST(ShiftColor, RefusesShiftsOutsideItsRangeWithItsFixedError)
         } catch (const ShiftColorError& error) {
             EXPECT_EQ(error.Number(), 0x80040000u);
             EXPECT_EQ(error.Source(), "Mordavel.ShiftColor");
-            EXPECT_EQ(error.Description(), "Invalid value of Shift in Mordavel.ShiftFunction. The value must be "
-                                           "greater than -256 and less than 256");
+            EXPECT_EQ(error.Description(),
+                      "Invalid value of Shift in Mordavel.ShiftFunction. The value must be "
+                      "greater than -256 and less than 256");
         }
     }
 }

@@ -34,10 +34,7 @@ public:
 
 class ContainerTest : public ::testing::Test {
 protected:
-    platform::Bitmap Shown()
-    {
-        return panel.grab().toImage().convertToFormat(platform::Bitmap::Format_RGB32);
-    }
+    platform::Bitmap Shown() { return panel.grab().toImage().convertToFormat(platform::Bitmap::Format_RGB32); }
     static ColorRef Pixel(const platform::Bitmap& image, int x, int y)
     {
         const QRgb p = image.pixel(x, y);

@@ -133,7 +133,7 @@ TEST_F(FigureTest, AShownNineDrawsNumberPictureWithItsHoleAndValue)
     const int top = RowTop(1);
     EXPECT_EQ(At(34 + 5, top + 3), kLineBrown);
     EXPECT_EQ(At(34 + 33, top + 3), BackgroundAt(top + 3)); // white hole lets the background through
-    EXPECT_EQ(At(34 + 5, top), BackgroundAt(top));           // white border rows likewise
+    EXPECT_EQ(At(34 + 5, top), BackgroundAt(top));          // white border rows likewise
 
     const auto number = BoundsOf(area.hDC(), kBlack, Rect{0, 0, 34, 128});
     const auto value = BoundsOf(area.hDC(), kBlack, Rect{102, 0, 509, 128});

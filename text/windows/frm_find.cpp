@@ -59,8 +59,9 @@ platform::Size CheckBoxTwips(const QCheckBox* box)
 } // namespace
 
 frmFind::frmFind(FindHost& host, ui::WindowLook& look)
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
     , host_(host)
     , look_(look)
 {
@@ -323,8 +324,8 @@ void frmFind::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void frmFind::After(platform::LResult&, platform::WindowHandle hWnd, platform::MessageId uMsg,
-                    platform::WParam wParam, platform::LParam)
+void frmFind::After(platform::LResult&, platform::WindowHandle hWnd, platform::MessageId uMsg, platform::WParam wParam,
+                    platform::LParam)
 {
     look_.AnswerFixedWindowMessage(hWnd, uMsg, wParam);
 }

@@ -45,8 +45,9 @@ QImage Downsample(const QImage& image, int factor)
                     sums[3] += qAlpha(p);
                 }
             }
-            result.setPixel(x, y, qRgba((sums[0] + area / 2) / area, (sums[1] + area / 2) / area,
-                                        (sums[2] + area / 2) / area, (sums[3] + area / 2) / area));
+            result.setPixel(x, y,
+                            qRgba((sums[0] + area / 2) / area, (sums[1] + area / 2) / area, (sums[2] + area / 2) / area,
+                                  (sums[3] + area / 2) / area));
         }
     }
     return result;

@@ -30,8 +30,8 @@ double SmoothStep(double t) { return t * t * t * (t * (t * 6.0 - 15.0) + 10.0); 
 
 double HashUnit(std::uint32_t seed, std::int32_t x, std::int32_t y)
 {
-    const std::uint32_t h = Mix(seed ^ Mix(static_cast<std::uint32_t>(x) * 0x9e3779b1U
-                                           ^ Mix(static_cast<std::uint32_t>(y) + 0x632be5abU)));
+    const std::uint32_t h = Mix(
+        seed ^ Mix(static_cast<std::uint32_t>(x) * 0x9e3779b1U ^ Mix(static_cast<std::uint32_t>(y) + 0x632be5abU)));
     return static_cast<double>(h >> 8) / 16777216.0;
 }
 

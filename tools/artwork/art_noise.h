@@ -15,9 +15,9 @@ double HashUnit(std::uint32_t seed, std::int32_t x, std::int32_t y);
 class ArtRandom {
 public:
     explicit ArtRandom(std::uint64_t seed) : state_(seed) {}
-    double Unit();                               // [0, 1)
-    double Range(double low, double high);       // [low, high)
-    int Below(int count);                        // 0 .. count - 1
+    double Unit();                         // [0, 1)
+    double Range(double low, double high); // [low, high)
+    int Below(int count);                  // 0 .. count - 1
 
 private:
     std::uint64_t state_;
@@ -30,7 +30,6 @@ double ValueNoise(std::uint32_t seed, double x, double y, double cell, int perio
 
 // Several octaves of ValueNoise, each half the cell size and half the weight
 // of the one before; the period doubles with each octave so wrapping holds.
-double FractalNoise(std::uint32_t seed, double x, double y, double cell, int octaves,
-                    int periodX = 0, int periodY = 0);
+double FractalNoise(std::uint32_t seed, double x, double y, double cell, int octaves, int periodX = 0, int periodY = 0);
 
 } // namespace quenlark::artwork

@@ -7,7 +7,7 @@
 namespace quenlark::artwork {
 
 struct NamedPicture {
-    QString fileName;   // as shipped in resources/images, e.g. "TLB_0.png"
+    QString fileName; // as shipped in resources/images, e.g. "TLB_0.png"
     QImage image;
 };
 

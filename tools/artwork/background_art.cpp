@@ -73,10 +73,10 @@ QImage MakeBackground(int scale)
             const double grain = HashUnit(37, x, y) - 0.5;
             const double warmth = ValueNoise(41, u, v, 25.0, 4, 4) - 0.5;
             const double light = cloud * 4.0 + tooth * 7.0 + grain * 6.0
-                                 + shade[static_cast<std::size_t>(y * size + x)];
-            image.setPixel(x, y, qRgb(ClampByte(218.0 + light + warmth * 1.5),
-                                      ClampByte(212.0 + light + warmth * 0.5),
-                                      ClampByte(199.0 + light - warmth * 1.0)));
+                + shade[static_cast<std::size_t>(y * size + x)];
+            image.setPixel(x, y,
+                           qRgb(ClampByte(218.0 + light + warmth * 1.5), ClampByte(212.0 + light + warmth * 0.5),
+                                ClampByte(199.0 + light - warmth * 1.0)));
         }
     }
     return image;

@@ -27,8 +27,8 @@ void WriteStrokes(QImage& mask, const QList<QPainterPath>& strokes, const BroadN
         const int steps = std::max(2, static_cast<int>(placed.length() * 2.0));
         for (int i = 0; i <= steps; ++i) {
             const QPointF centre = stroke.pointAtPercent(static_cast<double>(i) / steps);
-            const QPolygonF imprint({centre - along - across, centre + along - across, centre + along + across,
-                                     centre - along + across});
+            const QPolygonF imprint(
+                {centre - along - across, centre + along - across, centre + along + across, centre - along + across});
             painter.drawPolygon(toPixels.map(imprint));
         }
     }

@@ -11,8 +11,8 @@ namespace quenlark::artwork {
 // along each stroke leaves thick downstrokes and hairline cross strokes, the
 // look of an italic hand.
 struct BroadNib {
-    double width = 1.0;      // length of the nib's edge, in the units of the strokes
-    double thickness = 0.1;  // so strokes along the nib's edge keep a hairline
+    double width = 1.0;     // length of the nib's edge, in the units of the strokes
+    double thickness = 0.1; // so strokes along the nib's edge keep a hairline
     double angleDegrees = 40.0;
 };
 

@@ -54,12 +54,14 @@ QImage Tinted(const QImage& texture, QColor face)
             sums[2] += qBlue(p);
         }
     const double count = static_cast<double>(image.width()) * image.height();
-    const double shift[3] = {face.red() - sums[0] / count, face.green() - sums[1] / count, face.blue() - sums[2] / count};
+    const double shift[3] = {face.red() - sums[0] / count, face.green() - sums[1] / count,
+                             face.blue() - sums[2] / count};
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y);
-            image.setPixel(x, y, qRgb(ClampByte(qRed(p) + shift[0]), ClampByte(qGreen(p) + shift[1]),
-                                      ClampByte(qBlue(p) + shift[2])));
+            image.setPixel(
+                x, y,
+                qRgb(ClampByte(qRed(p) + shift[0]), ClampByte(qGreen(p) + shift[1]), ClampByte(qBlue(p) + shift[2])));
         }
     return image;
 }
@@ -176,23 +178,27 @@ private:
 
 void ToolbarSection(Sheet& sheet, const QList<NamedPicture>& pictures, int top)
 {
-    static const std::array<const char*, 9> kCommands = {"Cast", "Reset", "Reload", "Save", "Search",
-                                                          "Browse", "Options", "Help", "Exit"};
+    static const std::array<const char*, 9> kCommands = {"Cast",   "Reset",   "Reload", "Save", "Search",
+                                                         "Browse", "Options", "Help",   "Exit"};
     sheet.Heading(kMargin, top, QStringLiteral("Toolbar: picture, at rest, hovered, pressed, disabled"));
     for (int i = 0; i < 9; ++i) {
         const int x = kMargin + i * 132;
         const QImage& picture = Find(pictures, QStringLiteral("TLB_%1.png").arg(i));
-        sheet.Caption(x, top + 22, QStringLiteral("TLB_%1 %2").arg(i).arg(QLatin1String(kCommands[static_cast<std::size_t>(i)])));
+        sheet.Caption(x, top + 22,
+                      QStringLiteral("TLB_%1 %2").arg(i).arg(QLatin1String(kCommands[static_cast<std::size_t>(i)])));
         sheet.Place(x, top + 30, picture);
         int y = top + 90;
-        for (ToolbarState state : {ToolbarState::Rest, ToolbarState::Hovered, ToolbarState::Pressed, ToolbarState::Disabled}) {
+        for (ToolbarState state :
+             {ToolbarState::Rest, ToolbarState::Hovered, ToolbarState::Pressed, ToolbarState::Disabled}) {
             sheet.Place(x, y, ToolbarButtonLook(picture, state));
             y += 58;
         }
     }
     // The whole strip, once at rest and once as during a search.
     const int strip = top + 350;
-    sheet.Caption(kMargin, strip - 6, QStringLiteral("The toolbar at rest, and while a search is open (only Reset, Help and Exit enabled)"));
+    sheet.Caption(
+        kMargin, strip - 6,
+        QStringLiteral("The toolbar at rest, and while a search is open (only Reset, Help and Exit enabled)"));
     sheet.Fill(QRect(kMargin, strip, 9 * 58 + 6, 2 * 58 + 6), Qt::white);
     for (int i = 0; i < 9; ++i) {
         const QImage& picture = Find(pictures, QStringLiteral("TLB_%1.png").arg(i));
@@ -202,7 +208,8 @@ void ToolbarSection(Sheet& sheet, const QList<NamedPicture>& pictures, int top)
                     ToolbarButtonLook(picture, enabled ? ToolbarState::Rest : ToolbarState::Disabled));
     }
     for (int i = 0; i < 9; ++i)
-        sheet.Place(kMargin + 560 + (i % 5) * 132, strip + (i / 5) * 100, Find(pictures, QStringLiteral("TLB_%1.png").arg(i)), 2);
+        sheet.Place(kMargin + 560 + (i % 5) * 132, strip + (i / 5) * 100,
+                    Find(pictures, QStringLiteral("TLB_%1.png").arg(i)), 2);
 }
 
 void FigureSection(Sheet& sheet, const QList<NamedPicture>& pictures, int top)
@@ -227,7 +234,9 @@ void FigureSection(Sheet& sheet, const QList<NamedPicture>& pictures, int top)
 
 void TextureSection(Sheet& sheet, const QList<NamedPicture>& pictures, int top)
 {
-    sheet.Heading(kMargin, top, QStringLiteral("BACKGROUND (alone, 3x3, tinted to two button faces) and LIST (alone, 3x3, 3x3 enlarged 2x)"));
+    sheet.Heading(
+        kMargin, top,
+        QStringLiteral("BACKGROUND (alone, 3x3, tinted to two button faces) and LIST (alone, 3x3, 3x3 enlarged 2x)"));
     const QImage& background = Find(pictures, QStringLiteral("BACKGROUND.png"));
     sheet.Place(kMargin, top + 16, background);
     sheet.Place(kMargin + 110, top + 16, Tiled(background, 3, 3));

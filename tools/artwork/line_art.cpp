@@ -13,8 +13,8 @@ namespace {
 // One shade per row, lit from above like a rounded lacquered rod. The top and
 // bottom rows are darker so the bar keeps a firm edge on the pale figure.
 constexpr std::array<QRgb, kLinePictureHeight> kRodRows = {
-    qRgb(138, 84, 46),  qRgb(212, 158, 102), qRgb(194, 136, 82), qRgb(174, 114, 64),
-    qRgb(154, 96, 50),  qRgb(134, 80, 40),   qRgb(112, 64, 30),  qRgb(76, 40, 18),
+    qRgb(138, 84, 46), qRgb(212, 158, 102), qRgb(194, 136, 82), qRgb(174, 114, 64),
+    qRgb(154, 96, 50), qRgb(134, 80, 40),   qRgb(112, 64, 30),  qRgb(76, 40, 18),
 };
 
 QRgb Darker(QRgb colour, double percent)
@@ -79,7 +79,7 @@ void DrawRod(QImage& image, const Grid& grid, int left, int right)
     }
 }
 
-constexpr int kCentreLeft = 32;   // the 4 x 4 mark of a moving line covers columns 32..35
+constexpr int kCentreLeft = 32; // the 4 x 4 mark of a moving line covers columns 32..35
 constexpr int kMarkSize = 4;
 constexpr int kMarkTop = 2;
 

@@ -47,10 +47,7 @@ void LeadIn(QPainterPath& path, double stemX)
 }
 
 // The little turn up at the foot of a stem, which leads the eye on.
-void Exit(QPainterPath& path, double stemX)
-{
-    path.cubicTo(stemX, 0.03, stemX + 0.08, -0.02, stemX + 0.2, 0.1);
-}
+void Exit(QPainterPath& path, double stemX) { path.cubicTo(stemX, 0.03, stemX + 0.08, -0.02, stemX + 0.2, 0.1); }
 
 Letter SmallU()
 {
@@ -178,10 +175,10 @@ QImage MakeLogo(int scale)
 
     // Drawn four times larger, then shrunk: smooth edges without seams.
     constexpr int kScale = 4;
-    constexpr double kXHeight = 16.5;     // pixels in the finished logo
+    constexpr double kXHeight = 16.5; // pixels in the finished logo
     constexpr double kBaseline = 33.5;
-    constexpr double kSlant = 0.2;        // horizontal lean per unit of height
-    constexpr double kBreadth = 1.25;     // letters a little wider than the pen's natural hand
+    constexpr double kSlant = 0.2;    // horizontal lean per unit of height
+    constexpr double kBreadth = 1.25; // letters a little wider than the pen's natural hand
     const double unit = kXHeight * kScale;
     auto write = [&](double left) {
         QImage mask(kLogoWidth * kScale, kLogoHeight * kScale, QImage::Format_Grayscale8);
@@ -210,7 +207,7 @@ QImage MakeLogo(int scale)
             const double coverage = ink.constScanLine(y)[x] / 255.0;
             const double halo = std::min(1.0, glow.constScanLine(y)[x] / 255.0 * 1.7);
             if (coverage <= 0.0 && halo < 0.04)
-                continue;   // stays white, so the figure shows through
+                continue; // stays white, so the figure shows through
             const QColor lit = Mix(figure, gold, halo);
             logo.setPixelColor(x, y, Mix(lit, inkColour, coverage));
         }

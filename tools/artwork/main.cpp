@@ -26,7 +26,8 @@ int main(int argc, char* argv[])
     if ((args.size() == 1 || args.size() == 2) && !args[0].startsWith(QLatin1Char('-')))
         return quenlark::artwork::WriteArtwork(args[0], args.value(1, args[0])) ? 0 : 1;
 
-    std::fprintf(stderr, "usage: make_artwork <picture-folder> [<icon-folder>]\n"
-                         "       make_artwork --contact-sheet <png>\n");
+    std::fprintf(stderr,
+                 "usage: make_artwork <picture-folder> [<icon-folder>]\n"
+                 "       make_artwork --contact-sheet <png>\n");
     return 2;
 }

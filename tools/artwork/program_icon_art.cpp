@@ -11,7 +11,10 @@ namespace quenlark::artwork {
 
 namespace {
 
-int Scaled(int size, double fraction, int least) { return std::max(least, static_cast<int>(std::lround(size * fraction))); }
+int Scaled(int size, double fraction, int least)
+{
+    return std::max(least, static_cast<int>(std::lround(size * fraction)));
+}
 
 // After Completion, bottom line first: yang and yin in turn, each in its place.
 constexpr const char* kPattern = "787878";

@@ -7,10 +7,10 @@ namespace quenlark::artwork::toolbar {
 // Each draws one toolbar picture on white in 48-unit coordinates.
 
 // Commands on the reading.
-void DrawCast(QPainter& painter);    // three coins, one still tumbling
-void DrawReset(QPainter& painter);   // an arrow turning back on itself
-void DrawReload(QPainter& painter);  // a sheet lifted from an open folder
-void DrawSave(QPainter& painter);    // a diskette
+void DrawCast(QPainter& painter);   // three coins, one still tumbling
+void DrawReset(QPainter& painter);  // an arrow turning back on itself
+void DrawReload(QPainter& painter); // a sheet lifted from an open folder
+void DrawSave(QPainter& painter);   // a diskette
 
 // Commands that open a window.
 void DrawSearch(QPainter& painter);  // a glass over a written page

@@ -72,7 +72,7 @@ void DrawReset(QPainter& painter)
     const QPointF centre(24.0, 25.0);
     constexpr double kInner = 10.5;
     constexpr double kOuter = 17.0;
-    constexpr double kStart = 100.0;   // degrees, counter-clockwise from three o'clock
+    constexpr double kStart = 100.0; // degrees, counter-clockwise from three o'clock
     constexpr double kEnd = 380.0;
     constexpr double kMiddle = (kInner + kOuter) / 2.0;
 

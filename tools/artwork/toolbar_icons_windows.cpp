@@ -166,7 +166,7 @@ void DrawExit(QPainter& painter)
 {
     QPainterPath frame;
     frame.addRect(QRectF(7.0, 5.0, 24.0, 38.0));
-    Paint(painter, frame, kSky);   // the open doorway shows the sky outside
+    Paint(painter, frame, kSky); // the open doorway shows the sky outside
 
     QPainterPath door;
     door.moveTo(7.0, 5.0);

@@ -56,10 +56,7 @@ public:
         p[1] += (g - p[1]) * t;
         p[2] += (b - p[2]) * t;
     }
-    const double* Get(int x, int y) const
-    {
-        return &pixels_[static_cast<std::size_t>((y * width_ + x) * 3)];
-    }
+    const double* Get(int x, int y) const { return &pixels_[static_cast<std::size_t>((y * width_ + x) * 3)]; }
 
 private:
     double* At(int x, int y) { return &pixels_[static_cast<std::size_t>((y * width_ + x) * 3)]; }
@@ -94,10 +91,10 @@ struct Peak {
 // and dissolves into mist toward its foot.
 struct Range {
     std::uint32_t seed;
-    double base;          // mean height of the crest, in pixels from the top
-    double roughness;     // amplitude of the crest's small irregularities
+    double base;      // mean height of the crest, in pixels from the top
+    double roughness; // amplitude of the crest's small irregularities
     std::vector<Peak> peaks;
-    double density;       // strength of the wash, 0..1
+    double density; // strength of the wash, 0..1
     Colour ink;
     double mistTop;       // the mist starts this far below the base...
     double mistDepth;     // ...and is complete this much further down
@@ -129,8 +126,10 @@ void PaintRange(Canvas& canvas, const Range& range)
             // Dry brush along the crest, then a softer body with vertical
             // texture strokes, then mist.
             const double edge = 0.55 + 0.45 * std::exp(-below / 5.0);
-            const double strokes = 1.0 + range.texture * (FractalNoise(range.seed + 17, x * 1.0, y * 0.5, 9.0, 4) - 0.5);
-            const double mist = 1.0 - SmoothStep(range.base + range.mistTop, range.base + range.mistTop + range.mistDepth, y);
+            const double strokes = 1.0
+                + range.texture * (FractalNoise(range.seed + 17, x * 1.0, y * 0.5, 9.0, 4) - 0.5);
+            const double mist = 1.0
+                - SmoothStep(range.base + range.mistTop, range.base + range.mistTop + range.mistDepth, y);
             const double wash = std::clamp(range.density * edge * strokes * (0.06 + 0.94 * mist), 0.0, 1.0);
             const Colour paper = PaperAt(x, y, px, py);
             canvas.Blend(px, py, paper.r, paper.g, paper.b, cover);
@@ -152,7 +151,8 @@ void PaintSky(Canvas& canvas)
             const Colour paper = PaperAt(x, y, px, py);
             canvas.Set(px, py, paper.r, paper.g, paper.b);
             // A faint cloud wash high in the sky.
-            const double cloud = SmoothStep(0.55, 0.8, FractalNoise(211, x * 0.6, y * 1.8, 60.0, 4)) * (1.0 - y / 200.0);
+            const double cloud = SmoothStep(0.55, 0.8, FractalNoise(211, x * 0.6, y * 1.8, 60.0, 4))
+                * (1.0 - y / 200.0);
             if (cloud > 0.0)
                 canvas.Blend(px, py, 196, 196, 196, 0.10 * cloud);
             const double d = std::hypot(canvas.DesignCentre(px) - sunX, canvas.DesignCentre(py) - sunY);
@@ -195,7 +195,8 @@ void DrawPine(QPainter& painter, ArtRandom& random, QPointF foot, double height,
 {
     QPainterPath trunk(foot);
     const QPointF top = foot + QPointF(lean * height, -height);
-    trunk.cubicTo(foot + QPointF(-lean * height * 0.6, -height * 0.35), top + QPointF(lean * height * 0.5, height * 0.35), top);
+    trunk.cubicTo(foot + QPointF(-lean * height * 0.6, -height * 0.35),
+                  top + QPointF(lean * height * 0.5, height * 0.35), top);
     painter.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(trunk);
@@ -266,7 +267,7 @@ void PaintBoat(Canvas& canvas)
         hat.closeSubpath();
         painter.drawPath(hat);
         painter.setPen(QPen(Qt::white, 0.9));
-        painter.drawLine(QPointF(299.0, 327.0), QPointF(318.0, 316.0));   // the rod
+        painter.drawLine(QPointF(299.0, 327.0), QPointF(318.0, 316.0)); // the rod
         // Ripples, faint and broken.
         painter.setPen(QPen(QColor(255, 255, 255, 90), 1.0));
         painter.drawLine(QPointF(262.0, 338.5), QPointF(284.0, 338.5));
@@ -350,10 +351,38 @@ void PaintWater(Canvas& canvas)
 void PaintRanges(Canvas& canvas, const Range& cliff)
 {
     const std::vector<Range> ranges = {
-        {11, 196.0, 10.0, {{70.0, 64.0, 52.0}, {222.0, 36.0, 70.0}, {470.0, 50.0, 40.0}}, 0.20, {112, 128, 150}, -6.0, 40.0},
-        {23, 232.0, 12.0, {{150.0, 96.0, 34.0}, {196.0, 60.0, 30.0}, {420.0, 62.0, 44.0}}, 0.32, {88, 100, 118}, -4.0, 44.0},
-        {37, 264.0, 12.0, {{16.0, 58.0, 56.0}, {312.0, 38.0, 60.0}, {356.0, 30.0, 34.0}}, 0.46, {64, 70, 80}, 0.0, 40.0},
-        {53, 300.0, 10.0, {{462.0, 80.0, 40.0}, {408.0, 34.0, 30.0}, {214.0, 14.0, 70.0}}, 0.66, {44, 46, 52}, 2.0, 22.0},
+        {11,
+         196.0,
+         10.0,
+         {{70.0, 64.0, 52.0}, {222.0, 36.0, 70.0}, {470.0, 50.0, 40.0}},
+         0.20,
+         {112, 128, 150},
+         -6.0,
+         40.0},
+        {23,
+         232.0,
+         12.0,
+         {{150.0, 96.0, 34.0}, {196.0, 60.0, 30.0}, {420.0, 62.0, 44.0}},
+         0.32,
+         {88, 100, 118},
+         -4.0,
+         44.0},
+        {37,
+         264.0,
+         12.0,
+         {{16.0, 58.0, 56.0}, {312.0, 38.0, 60.0}, {356.0, 30.0, 34.0}},
+         0.46,
+         {64, 70, 80},
+         0.0,
+         40.0},
+        {53,
+         300.0,
+         10.0,
+         {{462.0, 80.0, 40.0}, {408.0, 34.0, 30.0}, {214.0, 14.0, 70.0}},
+         0.66,
+         {44, 46, 52},
+         2.0,
+         22.0},
     };
     for (const Range& range : ranges)
         PaintRange(canvas, range);
@@ -369,7 +398,8 @@ QImage MakeZenPicture(int scale)
     PaintSky(canvas);
     PaintBirds(canvas);
     // The near cliff on the left, darkest of all, carrying the pines.
-    const Range cliff{71, 430.0, 14.0, {{-20.0, 160.0, 120.0}, {62.0, 22.0, 16.0}}, 1.0, {30, 30, 34}, -40.0, 60.0, 1.1};
+    const Range cliff{71,    430.0, 14.0, {{-20.0, 160.0, 120.0}, {62.0, 22.0, 16.0}}, 1.0, {30, 30, 34},
+                      -40.0, 60.0,  1.1};
     PaintRanges(canvas, cliff);
     PaintPines(canvas, cliff);
     PaintBoat(canvas);

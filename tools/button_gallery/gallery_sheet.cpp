@@ -110,8 +110,8 @@ QImage DrawButtonGallery()
             const int top = kHeaderHeight + row * kCellHeight;
             if (withPicture == 0)
                 painter.fillRect(QRect(0, top, width, 1), QColor(200, 200, 200));
-            Label(painter, QRect(6, top, kLabelWidth - 6, kCellHeight), withPicture ? QStringLiteral("  + picture")
-                                                                                  : QStringLiteral("type %1").arg(type),
+            Label(painter, QRect(6, top, kLabelWidth - 6, kCellHeight),
+                  withPicture ? QStringLiteral("  + picture") : QStringLiteral("type %1").arg(type),
                   Qt::AlignLeft | Qt::AlignVCenter);
             const QSize size(96, withPicture ? 40 : 30);
             for (int p = 0; p < poses; ++p) {
@@ -130,7 +130,8 @@ QImage DrawButtonGallery()
     // The toolbar as the main window sets it up: white, unmasked 48 x 48
     // pictures, blended at rest.
     const int toolbarTop = kHeaderHeight + rows * kCellHeight;
-    Label(painter, QRect(6, toolbarTop, width, kHeaderHeight), QStringLiteral("toolbar (type 9, scheme 2): rest, hovered, pressed, disabled, focused"),
+    Label(painter, QRect(6, toolbarTop, width, kHeaderHeight),
+          QStringLiteral("toolbar (type 9, scheme 2): rest, hovered, pressed, disabled, focused"),
           Qt::AlignLeft | Qt::AlignVCenter);
     painter.fillRect(QRect(0, toolbarTop + kHeaderHeight, width, kToolbarRowHeight), Qt::white);
     for (int p = 0; p < poses; ++p) {

@@ -46,13 +46,21 @@ std::vector<State> States()
                  ui::DrawFigureLine(a, r, p, 0, ui::kCoveredLine);
          }},
         {"Shown lines 1-4: 6, 7, 8, 9",
-         [](ui::PictureBox& a, const ui::FigureResources& r) { ShowLines(a, r, {6, 7, 8, 9}); }},
+         [](ui::PictureBox& a, const ui::FigureResources& r) {
+             ShowLines(a, r, {6, 7, 8, 9});
+         }},
         {"Complete: 9, 8, 7, 6, 7, 8",
-         [](ui::PictureBox& a, const ui::FigureResources& r) { ShowLines(a, r, {9, 8, 7, 6, 7, 8}); }},
+         [](ui::PictureBox& a, const ui::FigureResources& r) {
+             ShowLines(a, r, {9, 8, 7, 6, 7, 8});
+         }},
         {"Complete: all old yang (9)",
-         [](ui::PictureBox& a, const ui::FigureResources& r) { ShowLines(a, r, {9, 9, 9, 9, 9, 9}); }},
+         [](ui::PictureBox& a, const ui::FigureResources& r) {
+             ShowLines(a, r, {9, 9, 9, 9, 9, 9});
+         }},
         {"Complete: all old yin (6)",
-         [](ui::PictureBox& a, const ui::FigureResources& r) { ShowLines(a, r, {6, 6, 6, 6, 6, 6}); }},
+         [](ui::PictureBox& a, const ui::FigureResources& r) {
+             ShowLines(a, r, {6, 6, 6, 6, 6, 6});
+         }},
     };
 }
 
@@ -80,8 +88,8 @@ int main(int argc, char** argv)
     constexpr int kGap = 10;
     const int cellHeight = kCaption + area.height() + kGap;
     auto sheet = platform::DeviceContext::CreateCompatible(static_cast<const platform::DeviceContext*>(nullptr));
-    sheet->SelectBitmap(sheet->CreateCompatibleBitmap(area.width() + 2 * kGap,
-                                                      static_cast<int>(states.size()) * cellHeight + kGap));
+    sheet->SelectBitmap(
+        sheet->CreateCompatibleBitmap(area.width() + 2 * kGap, static_cast<int>(states.size()) * cellHeight + kGap));
     sheet->FillRect(platform::Rect{0, 0, sheet->Extent().width, sheet->Extent().height}, platform::Rgb(255, 255, 255));
 
     int top = kGap;

@@ -61,14 +61,9 @@ int main(int argc, char** argv)
     AppOptions options;
     BackgroundPicture background;
     WindowEffects effects(options);
-    RunContext context{store,
-                       counter,
-                       testing_support::FixedWorkArea(),
-                       testing_support::FixedOsVersion(),
-                       "",
-                       options,
-                       background,
-                       effects};
+    RunContext context{
+        store,      counter, testing_support::FixedWorkArea(), testing_support::FixedOsVersion(), "", options,
+        background, effects};
 
     frmMain window(context);
     window.Load();

@@ -1,8 +1,8 @@
 #include "ui/button/button.h"
 
+#include "platform/resources.h"
 #include "ui/button/button_accessible.h"
 #include "ui/button/button_data.h"
-#include "platform/resources.h"
 
 #include <QApplication>
 
@@ -69,8 +69,7 @@ cButton::~cButton()
     hook_.UnSubclass();
 }
 
-template <typename T>
-void cButton::Set(T ButtonProperties::*field, T value, ButtonProperty id)
+template <typename T> void cButton::Set(T ButtonProperties::*field, T value, ButtonProperty id)
 {
     behaviour_.MutableProperties().*field = value;
     behaviour_.PropertySet(id);
@@ -191,15 +190,9 @@ void cButton::SetPicturePosition(std::int32_t value)
     Set(&ButtonProperties::picturePosition, value, ButtonProperty::PicturePosition);
 }
 
-void cButton::SetUseMaskColor(bool value)
-{
-    Set(&ButtonProperties::useMaskColor, value, ButtonProperty::UseMaskColor);
-}
+void cButton::SetUseMaskColor(bool value) { Set(&ButtonProperties::useMaskColor, value, ButtonProperty::UseMaskColor); }
 
-void cButton::SetUseGreyscale(bool value)
-{
-    Set(&ButtonProperties::useGreyscale, value, ButtonProperty::UseGreyscale);
-}
+void cButton::SetUseGreyscale(bool value) { Set(&ButtonProperties::useGreyscale, value, ButtonProperty::UseGreyscale); }
 
 void cButton::SetSpecialEffect(std::int32_t value)
 {
@@ -295,8 +288,7 @@ void cButton::LoadNamedPictures()
     picturesChanged_ = true;
 }
 
-template <typename Bag>
-void cButton::ReadFrom(const Bag& bag)
+template <typename Bag> void cButton::ReadFrom(const Bag& bag)
 {
     behaviour_.MutableProperties() = button::ReadButtonProperties(bag, ContainerFont());
     LoadNamedPictures();

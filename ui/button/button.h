@@ -153,10 +153,8 @@ protected:
 
 private:
     const button::ButtonProperties& Props() const { return behaviour_.Properties(); }
-    template <typename T>
-    void Set(T button::ButtonProperties::*field, T value, button::ButtonProperty id);
-    template <typename Bag>
-    void ReadFrom(const Bag& bag);
+    template <typename T> void Set(T button::ButtonProperties::*field, T value, button::ButtonProperty id);
+    template <typename Bag> void ReadFrom(const Bag& bag);
     void LoadNamedPictures();
     void FitImage();
     button::ButtonFont ContainerFont() const;

@@ -66,10 +66,7 @@ public:
         return s;
     }
 
-    QStringList actionNames() const override
-    {
-        return {Button().CheckBoxBehaviour() ? toggleAction() : pressAction()};
-    }
+    QStringList actionNames() const override { return {Button().CheckBoxBehaviour() ? toggleAction() : pressAction()}; }
 
     void doAction(const QString& name) override
     {
@@ -109,8 +106,8 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
         // The program's windows are plain widgets: read as a window or a
         // dialog, not as an unnamed pane.
         if (widget->isWindow())
-            return new QAccessibleWidget(widget, widget->windowType() == Qt::Dialog ? QAccessible::Dialog
-                                                                                      : QAccessible::Window);
+            return new QAccessibleWidget(
+                widget, widget->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window);
     }
     return nullptr;
 }

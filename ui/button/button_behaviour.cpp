@@ -1,8 +1,8 @@
 #include "ui/button/button_behaviour.h"
 
+#include "core/trim.h"
 #include "ui/button/access_key.h"
 #include "ui/button/button_data.h"
-#include "core/trim.h"
 
 namespace quenlark::ui::button {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/geometry.h"
 #include "ui/button/button_colors.h"
 #include "ui/button/picture_blit.h"
-#include "platform/geometry.h"
 
 namespace quenlark::ui::button {
 

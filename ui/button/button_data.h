@@ -15,8 +15,7 @@ constexpr std::int16_t PointerForHand(bool handPointer) { return handPointer ? k
 
 namespace detail {
 
-template <typename Int, typename Bag>
-Int ReadRanged(const Bag& bag, std::string_view key, Int fallback)
+template <typename Int, typename Bag> Int ReadRanged(const Bag& bag, std::string_view key, Int fallback)
 {
     const std::int64_t value = bag.ReadInteger(key, fallback);
     if (value < std::numeric_limits<Int>::min() || value > std::numeric_limits<Int>::max())
@@ -25,8 +24,7 @@ Int ReadRanged(const Bag& bag, std::string_view key, Int fallback)
 }
 
 // Colours are 32-bit: stored data may hold them signed or unsigned.
-template <typename Bag>
-ColorRef ReadColor(const Bag& bag, std::string_view key, ColorRef fallback)
+template <typename Bag> ColorRef ReadColor(const Bag& bag, std::string_view key, ColorRef fallback)
 {
     const std::int64_t value = bag.ReadInteger(key, fallback);
     if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::uint32_t>::max())
@@ -34,8 +32,7 @@ ColorRef ReadColor(const Bag& bag, std::string_view key, ColorRef fallback)
     return static_cast<ColorRef>(static_cast<std::uint32_t>(value));
 }
 
-template <typename Bag>
-PictureRef ReadPicture(const Bag& bag, std::string_view key)
+template <typename Bag> PictureRef ReadPicture(const Bag& bag, std::string_view key)
 {
     std::string name = bag.ReadText(key, "");
     return name.empty() ? PictureRef{} : PictureRef::Named(std::move(name));
@@ -48,8 +45,7 @@ PictureRef ReadPicture(const Bag& bag, std::string_view key)
 // Backcolor and ForeColor read, the font to the container's. The pointer is
 // settled last: HandPointer decides it, so a stored MousePointer survives only
 // where it agrees.
-template <typename Bag>
-ButtonProperties ReadButtonProperties(const Bag& bag, const ButtonFont& containerFont)
+template <typename Bag> ButtonProperties ReadButtonProperties(const Bag& bag, const ButtonFont& containerFont)
 {
     using detail::ReadColor;
     using detail::ReadPicture;
@@ -85,8 +81,7 @@ ButtonProperties ReadButtonProperties(const Bag& bag, const ButtonFont& containe
 
 // Writes every property into the bag, which keeps only those that differ
 // from their defaults. A picture given as pixels has no name and is left out.
-template <typename Bag>
-void WriteButtonProperties(const ButtonProperties& p, const ButtonFont& containerFont, Bag& bag)
+template <typename Bag> void WriteButtonProperties(const ButtonProperties& p, const ButtonFont& containerFont, Bag& bag)
 {
     const ButtonProperties d;
     bag.WriteInteger("BCOL", p.backcolor, d.backcolor);

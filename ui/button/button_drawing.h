@@ -9,7 +9,7 @@ enum CaptionMode : int {
     kCaptionRest = 0,
     kCaptionHover = 1,
     kCaptionPressed = 2,
-    kCaptionEmbossed = 3,     // disabled
+    kCaptionEmbossed = 3, // disabled
     kCaptionFlatDisabled = 4,
     kCaptionGradientDisabled = 5,
     kCaptionShadedDisabled = 6,

@@ -10,14 +10,8 @@ void ButtonFont::SetBold(bool on)
     weight = on ? 700 : 400;
 }
 
-void ButtonFont::SetSize(double points)
-{
-    size = std::round(points * 10000.0) / 10000.0;
-}
+void ButtonFont::SetSize(double points) { size = std::round(points * 10000.0) / 10000.0; }
 
-std::int16_t ButtonFont::WholePoints() const
-{
-    return static_cast<std::int16_t>(std::nearbyint(size));
-}
+std::int16_t ButtonFont::WholePoints() const { return static_cast<std::int16_t>(std::nearbyint(size)); }
 
 } // namespace quenlark::ui::button

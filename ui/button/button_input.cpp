@@ -2,8 +2,8 @@
 
 #include "ui/button/button.h"
 
-#include "ui/button/virtual_keys.h"
 #include "platform/window_services.h"
+#include "ui/button/virtual_keys.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

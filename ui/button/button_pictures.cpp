@@ -23,10 +23,7 @@ public:
     }
 
 private:
-    BlitMode Own(BlitKind kind) const
-    {
-        return BlitMode{kind, 0, p_.useMaskColor, p_.palette.mask};
-    }
+    BlitMode Own(BlitKind kind) const { return BlitMode{kind, 0, p_.useMaskColor, p_.palette.mask}; }
     BlitMode Paint(BlitKind kind, ColorRef color) const
     {
         return BlitMode{kind, color, p_.useMaskColor, p_.palette.mask};

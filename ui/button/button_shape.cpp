@@ -17,8 +17,8 @@ WindowShape ShapeOf(int type, Size client)
     case 4:
         // Each corner loses its two outermost pixels and the one beside it.
         shape.kind = WindowShape::Kind::CutCorners;
-        shape.cut = {{0, 0}, {1, 0}, {0, 1},         {r, 0}, {r - 1, 0}, {r, 1},
-                     {0, b}, {1, b}, {0, b - 1},     {r, b}, {r - 1, b}, {r, b - 1}};
+        shape.cut = {{0, 0}, {1, 0}, {0, 1},     {r, 0}, {r - 1, 0}, {r, 1},
+                     {0, b}, {1, b}, {0, b - 1}, {r, b}, {r - 1, b}, {r, b - 1}};
         break;
     case 5:
         shape.kind = WindowShape::Kind::CutCorners;

@@ -3,12 +3,12 @@
 
 #include "ui/button/button.h"
 
-#include "ui/button/dc_button_canvas.h"
-#include "ui/button/mouse_pointer.h"
 #include "platform/region.h"
 #include "platform/system_colors.h"
 #include "platform/window_procedure.h"
 #include "platform/window_services.h"
+#include "ui/button/dc_button_canvas.h"
+#include "ui/button/mouse_pointer.h"
 
 #include <QKeySequence>
 
@@ -20,8 +20,7 @@ namespace quenlark::ui {
 namespace {
 
 // The colour a widget's palette gives one of its roles.
-template <typename Colour>
-button::ColorRef ColorRefOf(const Colour& c)
+template <typename Colour> button::ColorRef ColorRefOf(const Colour& c)
 {
     return platform::Rgb(c.red(), c.green(), c.blue());
 }
@@ -176,10 +175,7 @@ void cButton::AccessKeyChanged(const std::string& key)
         shortcutId_ = grabShortcut(QKeySequence::mnemonic(QStringLiteral("&") + QString::fromStdString(key)));
 }
 
-void cButton::ApplyPointer()
-{
-    button::ApplyMousePointer(this, Props().mousePointer, Props().handPointer, mouseIcon_);
-}
+void cButton::ApplyPointer() { button::ApplyMousePointer(this, Props().mousePointer, Props().handPointer, mouseIcon_); }
 
 void cButton::After(platform::LResult& /*lReturn*/, platform::WindowHandle /*hWnd*/, platform::MessageId uMsg,
                     platform::WParam /*wParam*/, platform::LParam /*lParam*/)

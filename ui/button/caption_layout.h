@@ -29,9 +29,9 @@ struct CaptionLayout {
 struct CaptionLayoutInput {
     Size client;
     int picturePosition = kPictureLeft;
-    Size picture;               // 0 x 0 without a picture
-    bool hasPicture = false;    // either picture is set
-    bool captionBlank = true;   // nothing but spaces
+    Size picture;             // 0 x 0 without a picture
+    bool hasPicture = false;  // either picture is set
+    bool captionBlank = true; // nothing but spaces
     // The size the caption takes when wrapped at word breaks to the width of
     // the given rectangle (which may be narrower than any word).
     std::function<Size(const Rect& bounds)> measure;

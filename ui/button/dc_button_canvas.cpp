@@ -29,8 +29,8 @@ PixelView PixelsOf(platform::Bitmap& bitmap)
 
 ConstPixelView PixelsOf(const platform::Bitmap& bitmap)
 {
-    return ConstPixelView{reinterpret_cast<const std::uint32_t*>(bitmap.constBits()), bitmap.width(),
-                          bitmap.height(), bitmap.bytesPerLine() / 4};
+    return ConstPixelView{reinterpret_cast<const std::uint32_t*>(bitmap.constBits()), bitmap.width(), bitmap.height(),
+                          bitmap.bytesPerLine() / 4};
 }
 
 platform::Bitmap PreparePicture(const platform::Bitmap& picture, ColorRef mask,

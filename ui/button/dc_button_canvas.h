@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/button/button_canvas.h"
 #include "platform/bitmap.h"
 #include "platform/device_context.h"
 #include "platform/fonts.h"
+#include "ui/button/button_canvas.h"
 
 #include <string>
 

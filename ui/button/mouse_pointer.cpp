@@ -1,8 +1,7 @@
 #include "ui/button/mouse_pointer.h"
 
-#include "ui/button/button_properties.h"
 #include "platform/window_services.h"
-
+#include "ui/button/button_properties.h"
 
 namespace quenlark::ui::button {
 

@@ -34,10 +34,8 @@ ColorRef BlitPixel(ColorRef destination, ColorRef picture, const BlitMode& mode)
     }
     case BlitKind::DarkPixels:
         return RedOf(picture) + GreenOf(picture) + BlueOf(picture) <= 384 ? mode.paint : destination;
-    case BlitKind::Silhouette:
-        return mode.paint;
-    case BlitKind::Plain:
-        break;
+    case BlitKind::Silhouette: return mode.paint;
+    case BlitKind::Plain: break;
     }
     return picture;
 }

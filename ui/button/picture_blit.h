@@ -24,11 +24,11 @@ struct ConstPixelView {
 };
 
 enum class BlitKind {
-    Plain,       // the picture's own colours
-    Greyscale,   // own colours turned grey
-    Blend,       // own colours two thirds over the destination
-    Silhouette,  // every picture pixel in the paint colour
-    DarkPixels,  // only the dark picture pixels, in the paint colour
+    Plain,      // the picture's own colours
+    Greyscale,  // own colours turned grey
+    Blend,      // own colours two thirds over the destination
+    Silhouette, // every picture pixel in the paint colour
+    DarkPixels, // only the dark picture pixels, in the paint colour
 };
 
 struct BlitMode {

@@ -19,8 +19,8 @@ void Down(ButtonDrawing& d)
 {
     const ButtonPalette& p = d.Pal();
     if (d.Hovered()) {
-        const ColorRef pressedFace =
-            d.Paint().scheme == kSchemeCustom ? d.Off(p.accentFace, -32) : LightenColor(p.accent, 128);
+        const ColorRef pressedFace = d.Paint().scheme == kSchemeCustom ? d.Off(p.accentFace, -32)
+                                                                       : LightenColor(p.accent, 128);
         d.Fill(0, 0, d.W(), d.H(), pressedFace);
     }
     d.Caption(kCaptionPressed);

@@ -79,8 +79,10 @@ TEST_F(BrowseWindow, ListsTheHexagramsInNumberOrderWithTheirNamesAndTips)
         int number;
         const char* text;
         const char* tip;
-    } samples[] = {{1, "1. Ch'ien", "The Creative"}, {2, "2. K'un", "The Receptive"},
-                   {54, "54. Kuei", "The Marrying Maiden"}, {64, "64. Wei Chi", "Before Completion"}};
+    } samples[] = {{1, "1. Ch'ien", "The Creative"},
+                   {2, "2. K'un", "The Receptive"},
+                   {54, "54. Kuei", "The Marrying Maiden"},
+                   {64, "64. Wei Chi", "Before Completion"}};
     for (const auto& sample : samples) {
         const QListWidgetItem* item = window.lv()->item(sample.number - 1);
         EXPECT_EQ(item->text().toStdString(), sample.text);
@@ -103,11 +105,11 @@ TEST_F(BrowseWindow, EachIconShowsTheFigureOfItsHexagram)
         QRgb colour;
     };
     // 1 is all yang, 2 all yin; 54 reads yin, yin, yang, yin, yang, yang from the top.
-    const Probe probes[] = {{1, 2, 2, kBlack},   {1, 29, 3, kBlack},  {1, 15, 2, kBlack},  {1, 30, 2, kWhite},
-                            {1, 1, 2, kWhite},   {1, 15, 4, kWhite},  {1, 15, 28, kBlack}, {1, 15, 29, kWhite},
-                            {2, 12, 2, kBlack},  {2, 13, 2, kWhite},  {2, 18, 27, kWhite}, {2, 19, 27, kBlack},
-                            {54, 15, 2, kWhite}, {54, 15, 7, kWhite}, {54, 15, 12, kBlack}, {54, 15, 17, kWhite},
-                            {54, 15, 22, kBlack}, {54, 15, 28, kBlack}, {54, 0, 0, kWhite}, {54, 31, 31, kWhite}};
+    const Probe probes[] = {{1, 2, 2, kBlack},    {1, 29, 3, kBlack},   {1, 15, 2, kBlack},   {1, 30, 2, kWhite},
+                            {1, 1, 2, kWhite},    {1, 15, 4, kWhite},   {1, 15, 28, kBlack},  {1, 15, 29, kWhite},
+                            {2, 12, 2, kBlack},   {2, 13, 2, kWhite},   {2, 18, 27, kWhite},  {2, 19, 27, kBlack},
+                            {54, 15, 2, kWhite},  {54, 15, 7, kWhite},  {54, 15, 12, kBlack}, {54, 15, 17, kWhite},
+                            {54, 15, 22, kBlack}, {54, 15, 28, kBlack}, {54, 0, 0, kWhite},   {54, 31, 31, kWhite}};
     for (const Probe& probe : probes) {
         const QImage& figure = window.il(probe.number);
         ASSERT_EQ(figure.size(), QSize(32, 32));
@@ -197,10 +199,7 @@ struct CloseCase {
     enum Way { CloseBox, Escape, HideMe } way;
 };
 
-void PrintTo(const CloseCase& c, std::ostream* out)
-{
-    cases::Print(out, c.name)("way", c.way);
-}
+void PrintTo(const CloseCase& c, std::ostream* out) { cases::Print(out, c.name)("way", c.way); }
 
 class ClosedWithoutAClick : public BrowseWindow, public ::testing::WithParamInterface<CloseCase> {};
 
@@ -381,7 +380,7 @@ struct PlaceCase {
     const char* name;
     const char* left; // nullptr: not stored
     const char* top;
-    QPoint expected;  // on a work area from (40, 30), 1200 x 900
+    QPoint expected; // on a work area from (40, 30), 1200 x 900
 };
 
 void PrintTo(const PlaceCase& c, std::ostream* out)

@@ -103,11 +103,11 @@ struct LimitsCase {
 
 void PrintTo(const LimitsCase& c, std::ostream* out)
 {
-    cases::Print(out, c.name)("frameWidthTwips", c.frameWidthTwips)("frameHeightTwips", c.frameHeightTwips)
-        ("workArea", std::array{c.workArea.left, c.workArea.top, c.workArea.width, c.workArea.height})
-        ("workAreaTwips", std::array{c.workArea.leftTwips, c.workArea.topTwips, c.workArea.widthTwips,
-                                     c.workArea.heightTwips})
-        ("minTrack", std::pair(c.minTrack.x, c.minTrack.y))("maxTrack", std::pair(c.maxTrack.x, c.maxTrack.y));
+    cases::Print(out, c.name)("frameWidthTwips", c.frameWidthTwips)("frameHeightTwips", c.frameHeightTwips)(
+        "workArea", std::array{c.workArea.left, c.workArea.top, c.workArea.width, c.workArea.height})(
+        "workAreaTwips",
+        std::array{c.workArea.leftTwips, c.workArea.topTwips, c.workArea.widthTwips, c.workArea.heightTwips})(
+        "minTrack", std::pair(c.minTrack.x, c.minTrack.y))("maxTrack", std::pair(c.maxTrack.x, c.maxTrack.y));
 }
 
 class LookLimits : public ::testing::TestWithParam<LimitsCase> {};
@@ -129,16 +129,15 @@ TEST_P(LookLimits, FollowTheFrameAndStayInsideTheWorkArea)
 constexpr platform::WorkArea kLarge{0, 0, 1920, 1080, 0, 0, 28800, 16200};
 constexpr platform::WorkArea kSmall{0, 24, 800, 576, 0, 360, 12000, 8640};
 
-INSTANTIATE_TEST_SUITE_P(
-    Frames, LookLimits,
-    ::testing::Values(
-        // The client area's limits are what is left when the frame cancels out.
-        LimitsCase{"NoFrame", 0, 0, kLarge, {240, 191}, {804, 774}},
-        LimitsCase{"TitleBarAndBorders", 240, 450, kLarge, {256, 221}, {820, 804}},
-        // Part pixels of frame are cut off after the room is added.
-        LimitsCase{"FrameInOddTwips", 100, 14, kLarge, {246, 191}, {810, 774}},
-        LimitsCase{"SmallWorkArea", 240, 450, kSmall, {256, 221}, {800, 576}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Frames, LookLimits,
+                         ::testing::Values(
+                             // The client area's limits are what is left when the frame cancels out.
+                             LimitsCase{"NoFrame", 0, 0, kLarge, {240, 191}, {804, 774}},
+                             LimitsCase{"TitleBarAndBorders", 240, 450, kLarge, {256, 221}, {820, 804}},
+                             // Part pixels of frame are cut off after the room is added.
+                             LimitsCase{"FrameInOddTwips", 100, 14, kLarge, {246, 191}, {810, 774}},
+                             LimitsCase{"SmallWorkArea", 240, 450, kSmall, {256, 221}, {800, 576}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LookLayout, TheListKeepsItsMarginAndStartsFourColumnsWide)
 {

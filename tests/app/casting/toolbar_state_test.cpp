@@ -38,23 +38,28 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ToolbarStates,
     testing::Values(
         StateCase{"Idle", [](ToolbarState&) {}, {on, off, on, off, on, on, on, on, on}, on},
-        StateCase{"CastingByOdds", [](ToolbarState& s) { s.CastingStarted(); },
-                  {on, on, off, off, off, off, off, on, on}, off},
-        StateCase{"ManualEntry", [](ToolbarState& s) { s.ManualEntry(); }, {off, on, off, off, off, off, off, on, on}, off},
+        StateCase{"CastingByOdds",
+                  [](ToolbarState& s) { s.CastingStarted(); },
+                  {on, on, off, off, off, off, off, on, on},
+                  off},
+        StateCase{
+            "ManualEntry", [](ToolbarState& s) { s.ManualEntry(); }, {off, on, off, off, off, off, off, on, on}, off},
         StateCase{"CompleteByOdds",
                   [](ToolbarState& s) {
                       s.CastingStarted();
                       s.HexagramShown();
                       s.ReadingCompleted();
                   },
-                  {off, on, off, on, off, off, off, on, on}, off},
+                  {off, on, off, on, off, off, off, on, on},
+                  off},
         StateCase{"CompleteByHand",
                   [](ToolbarState& s) {
                       s.ManualEntry();
                       s.HexagramShown();
                       s.ReadingCompleted();
                   },
-                  {off, on, off, on, off, off, off, on, on}, off},
+                  {off, on, off, on, off, off, off, on, on},
+                  off},
         StateCase{"CompleteAfterSaving",
                   [](ToolbarState& s) {
                       s.CastingStarted();
@@ -63,23 +68,29 @@ INSTANTIATE_TEST_SUITE_P(
                       s.ReadingSaved();
                       s.HexagramShown(); // switching to the final hexagram keeps Save off
                   },
-                  {off, on, off, off, off, off, off, on, on}, off},
-        StateCase{"Reloaded", [](ToolbarState& s) { s.HexagramShown(); }, {off, on, off, off, off, off, off, on, on}, off},
-        StateCase{"SearchOrBrowseOpen", [](ToolbarState& s) { s.SearchOrBrowseOpened(); },
-                  {off, on, off, off, off, off, off, on, on}, off},
+                  {off, on, off, off, off, off, off, on, on},
+                  off},
+        StateCase{
+            "Reloaded", [](ToolbarState& s) { s.HexagramShown(); }, {off, on, off, off, off, off, off, on, on}, off},
+        StateCase{"SearchOrBrowseOpen",
+                  [](ToolbarState& s) { s.SearchOrBrowseOpened(); },
+                  {off, on, off, off, off, off, off, on, on},
+                  off},
         StateCase{"Browsed",
                   [](ToolbarState& s) {
                       s.SearchOrBrowseOpened();
                       s.HexagramShown();
                       s.HexagramShown();
                   },
-                  {off, on, off, off, off, off, off, on, on}, off},
+                  {off, on, off, off, off, off, off, on, on},
+                  off},
         StateCase{"ResetFromAnywhere",
                   [](ToolbarState& s) {
                       s.ManualEntry();
                       s.Idle();
                   },
-                  {on, off, on, off, on, on, on, on, on}, on}),
+                  {on, off, on, off, on, on, on, on, on},
+                  on}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -84,8 +84,7 @@ TEST_P(HelpPage, ItsButtonShowsItExactlyFromTheTopAndAloneIsPressed)
 
 INSTANTIATE_TEST_SUITE_P(Pages, HelpPage,
                          ::testing::Values(PageCase{"Welcome", 0, "WELCOME"}, PageCase{"Instructions", 1, "INSTRCT"},
-                                           PageCase{"Foreword", 2, "EXPLAIN"},
-                                           PageCase{"Introduction", 3, "PREFACE"}),
+                                           PageCase{"Foreword", 2, "EXPLAIN"}, PageCase{"Introduction", 3, "PREFACE"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HelpWindow, ExitHelpHidesTheWindowAndTheNextShowingStartsOnTheWelcomePage)
@@ -177,12 +176,12 @@ TEST_P(ContactPage, FollowsTheContactTextWithTheReportLineByLine)
     EXPECT_GT(file.size(), 999) << "a program file this small shows no separator";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locales, ContactPage,
-    ::testing::Values(LocaleCase{"C", QLocale::C, QLocale::AnyTerritory, QLatin1Char(',')},
-                      LocaleCase{"German", QLocale::German, QLocale::Germany, QLatin1Char('.')},
-                      LocaleCase{"English", QLocale::English, QLocale::UnitedStates, QLatin1Char(',')}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Locales, ContactPage,
+                         ::testing::Values(LocaleCase{"C", QLocale::C, QLocale::AnyTerritory, QLatin1Char(',')},
+                                           LocaleCase{"German", QLocale::German, QLocale::Germany, QLatin1Char('.')},
+                                           LocaleCase{"English", QLocale::English, QLocale::UnitedStates,
+                                                      QLatin1Char(',')}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HelpWindow, TheReportsValuesLineUpWhateverTheFont)
 {
@@ -395,10 +394,7 @@ struct EscapeCase {
     int focus; // -1 the text box, else a button
 };
 
-void PrintTo(const EscapeCase& c, std::ostream* out)
-{
-    cases::Print(out, c.name)("focus", c.focus);
-}
+void PrintTo(const EscapeCase& c, std::ostream* out) { cases::Print(out, c.name)("focus", c.focus); }
 
 class EscapeKey : public HelpWindow, public ::testing::WithParamInterface<EscapeCase> {};
 

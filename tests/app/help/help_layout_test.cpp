@@ -42,8 +42,7 @@ TEST(HelpSizeLimits, AreTheMainWindowAtLeastAndTheWorkAreaAtMost)
 TEST(HelpText, IsTheDecodedResourceWithoutPaddingAndWithALineEnd)
 {
     constexpr char kPadded[] = "Caf\xE9 \x93quoted\x94\r\nend\0\0\0";
-    EXPECT_EQ(HelpText(std::string_view(kPadded, sizeof kPadded - 1)),
-              u"Caf\u00E9 \u201Cquoted\u201D\r\nend\r\n");
+    EXPECT_EQ(HelpText(std::string_view(kPadded, sizeof kPadded - 1)), u"Caf\u00E9 \u201Cquoted\u201D\r\nend\r\n");
     EXPECT_EQ(HelpText(""), u"\r\n");
 }
 

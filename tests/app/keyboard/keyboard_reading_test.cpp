@@ -238,8 +238,8 @@ TEST_F(MainWindowKeys, SavedReadingsTabAsTheButtonsStandAndEscapeCancels)
     });
     Press(QKeySequence(Qt::CTRL | Qt::Key_O));
     EXPECT_TRUE(listSeen);
-    EXPECT_EQ(visited, (std::vector<QWidget*>{saved->cmdDelete(), saved->cmdEdit(), saved->cmdSelect(),
-                                              saved->cmdCancel()}));
+    EXPECT_EQ(visited,
+              (std::vector<QWidget*>{saved->cmdDelete(), saved->cmdEdit(), saved->cmdSelect(), saved->cmdCancel()}));
     // Escape chose nothing.
     EXPECT_EQ(Main().CurrentReading().nextLine(), 1);
     EXPECT_TRUE(Main().txtQuestion()->isEnabled());

@@ -50,7 +50,7 @@ TEST(Dib24, RowsAreBottomUpAndPaddedToFourBytes)
     EXPECT_EQ(picture.Header().imageSize, 304u * 3);
     EXPECT_EQ(Dib24(100, 1).Stride(), 300);
 
-    SetPixel(picture, 0, 0, Rgb(1, 2, 3)); // top row: last in memory
+    SetPixel(picture, 0, 0, Rgb(1, 2, 3));     // top row: last in memory
     EXPECT_EQ(picture.Bits()[2 * 304 + 0], 3); // blue first
     EXPECT_EQ(picture.Bits()[2 * 304 + 2], 1);
 }
@@ -79,9 +79,9 @@ INSTANTIATE_TEST_SUITE_P(Faces, TintToFace,
                          ::testing::Values(Rgb(212, 208, 200), Rgb(239, 239, 239), Rgb(60, 64, 72), Rgb(128, 100, 90),
                                            Rgb(200, 196, 184)),
                          [](const ::testing::TestParamInfo<platform::ColorRef>& info) {
-                             return "Rgb" + std::to_string(platform::RedOf(info.param)) + "_" +
-                                    std::to_string(platform::GreenOf(info.param)) + "_" +
-                                    std::to_string(platform::BlueOf(info.param));
+                             return "Rgb" + std::to_string(platform::RedOf(info.param)) + "_"
+                                 + std::to_string(platform::GreenOf(info.param)) + "_"
+                                 + std::to_string(platform::BlueOf(info.param));
                          });
 
 TEST(TintBackground, KeepsTheTextureAndClampsAtTheEnds)

@@ -5,10 +5,10 @@
 namespace quenlark {
 namespace {
 
-const std::string kColourMessage
-    = "Quenlark requires at the minimum a 'high color' display. Go to the control panel, select the 'Display' "
-      "applet and on the 'Settings' tab set the colors to either 'High Color' or 'True color'. After which, "
-      "restart this application.";
+const std::string kColourMessage =
+    "Quenlark requires at the minimum a 'high color' display. Go to the control panel, select the 'Display' "
+    "applet and on the 'Settings' tab set the colors to either 'High Color' or 'True color'. After which, "
+    "restart this application.";
 const std::string kResolutionMessage = "Quenlark requires a minimum screen resolution of 1024 x 768";
 
 TEST(StartupDisplayRefusal, RefusesTooFewColoursBeforeTestingTheHeight)
@@ -36,8 +36,9 @@ TEST(DisplayChangeWarnings, WarnsOfEachPoorPropertyOnItsOwn)
     EXPECT_EQ(DisplayChangeWarnings(24, 720),
               std::vector<std::string>{"Quenlark isn't happy at this screen resolution"});
     EXPECT_EQ(DisplayChangeWarnings(8, 1080), std::vector<std::string>{"Quenlark isn't happy at with so few colors!"});
-    EXPECT_EQ(DisplayChangeWarnings(8, 600), (std::vector<std::string>{"Quenlark isn't happy at this screen resolution",
-                                                                       "Quenlark isn't happy at with so few colors!"}));
+    EXPECT_EQ(DisplayChangeWarnings(8, 600),
+              (std::vector<std::string>{"Quenlark isn't happy at this screen resolution",
+                                        "Quenlark isn't happy at with so few colors!"}));
 }
 
 } // namespace

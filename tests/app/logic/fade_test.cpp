@@ -20,8 +20,8 @@ struct StepCase {
 
 void PrintTo(const StepCase& c, std::ostream* out)
 {
-    cases::Print(out, c.name)("calibratedArea", c.calibratedArea)("calibratedMs", c.calibratedMs)("area", c.area)
-        ("durationMs", c.durationMs)("step", c.step);
+    cases::Print(out, c.name)("calibratedArea", c.calibratedArea)("calibratedMs", c.calibratedMs)("area", c.area)(
+        "durationMs", c.durationMs)("step", c.step);
 }
 
 class FadeStepTest : public ::testing::TestWithParam<StepCase> {};
@@ -35,7 +35,7 @@ TEST_P(FadeStepTest, AdvancesSoThatAbout250LevelsTakeTheDuration)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FadeStepTest,
-    ::testing::Values(StepCase{"SameWindowOneMsPerChange", 40000, 4, 40000, 1000, 1},     // 250*4/1000
+    ::testing::Values(StepCase{"SameWindowOneMsPerChange", 40000, 4, 40000, 1000, 1},   // 250*4/1000
                       StepCase{"LargerWindowSlowerChanges", 40000, 10, 80000, 400, 12}, // 12.5 -> 12
                       StepCase{"HalfUpToEven", 40000, 27, 40000, 500, 14},              // 13.5 -> 14
                       StepCase{"SmallWindowRoundsDown", 40000, 1, 10000, 1000, 1},      // 0.0625 -> 0 -> 1
@@ -86,12 +86,13 @@ struct PacedFade {
               std::uint32_t lateMs = 0)
     {
         std::uint32_t now = start + lateMs;
-        RunFadeIn(FadeAlphas(step), durationMs, start, [&now] { return now; },
-                  [&now, oversleepMs](std::uint32_t ms) { now += ms + oversleepMs; },
-                  [&](int alpha) {
-                      changes.push_back({now - start, alpha});
-                      now += changeMs;
-                  });
+        RunFadeIn(
+            FadeAlphas(step), durationMs, start, [&now] { return now; },
+            [&now, oversleepMs](std::uint32_t ms) { now += ms + oversleepMs; },
+            [&](int alpha) {
+                changes.push_back({now - start, alpha});
+                now += changeMs;
+            });
         endMs = now - start;
     }
 };
@@ -108,8 +109,8 @@ struct PaceCase {
 
 void PrintTo(const PaceCase& c, std::ostream* out)
 {
-    cases::Print(out, c.name)("step", c.step)("durationMs", c.durationMs)("changeMs", c.changeMs)
-        ("oversleepMs", c.oversleepMs)("minChanges", c.minChanges)("maxChanges", c.maxChanges);
+    cases::Print(out, c.name)("step", c.step)("durationMs", c.durationMs)("changeMs", c.changeMs)(
+        "oversleepMs", c.oversleepMs)("minChanges", c.minChanges)("maxChanges", c.maxChanges);
 }
 
 class FadePaceTest : public ::testing::TestWithParam<PaceCase> {};
@@ -136,23 +137,22 @@ TEST_P(FadePaceTest, NoLevelComesEarlyAndTheFadeEndsWithItsDuration)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FadePaceTest,
-    ::testing::Values(
-        // A calibration of 0 ms gives a step of 1: every level, each on its turn.
-        PaceCase{"FreeChangesSpreadOverTheDuration", 1, 1000, 0, 0, 250, 250},
-        PaceCase{"BigStepsWaitBetweenTheLevels", 100, 1000, 0, 0, 3, 3},
-        // 30 ms a change: about 400 / 30 changes, the clock skipping levels.
-        PaceCase{"CostlyChangesSkipLevels", 1, 400, 30, 0, 12, 15},
-        PaceCase{"LongSleepsSkipLevels", 1, 400, 1, 25, 12, 30}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FadePaceTest,
+                         ::testing::Values(
+                             // A calibration of 0 ms gives a step of 1: every level, each on its turn.
+                             PaceCase{"FreeChangesSpreadOverTheDuration", 1, 1000, 0, 0, 250, 250},
+                             PaceCase{"BigStepsWaitBetweenTheLevels", 100, 1000, 0, 0, 3, 3},
+                             // 30 ms a change: about 400 / 30 changes, the clock skipping levels.
+                             PaceCase{"CostlyChangesSkipLevels", 1, 400, 30, 0, 12, 15},
+                             PaceCase{"LongSleepsSkipLevels", 1, 400, 1, 25, 12, 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FadePace, TheLevelsOfAFreeFadeComeEvenlyOnTheClock)
 {
     const PacedFade fade(1, 1000, 0, 0);
     ASSERT_EQ(fade.changes.size(), 250u);
     EXPECT_EQ(fade.changes.front().alpha, 5);
-    EXPECT_EQ(fade.changes.front().atMs, 20u);  // 5/255 of the duration, rounded up
+    EXPECT_EQ(fade.changes.front().atMs, 20u); // 5/255 of the duration, rounded up
     EXPECT_EQ(fade.changes[125].alpha, 130);
     EXPECT_EQ(fade.changes[125].atMs, 510u);
     EXPECT_EQ(fade.changes.back().alpha, 254);
@@ -177,7 +177,12 @@ TEST(DelayLoop, RunsEventsUntilTheClockHasAdvancedByTheDuration)
     for (const std::uint32_t start : {1000u, 0xFFFFFF00u}) { // the second wraps around during the wait
         std::uint32_t now = start;
         int pumps = 0;
-        DelayLoop(250, [&] { return now; }, [&] { now += 7; ++pumps; });
+        DelayLoop(
+            250, [&] { return now; },
+            [&] {
+                now += 7;
+                ++pumps;
+            });
         EXPECT_EQ(pumps, 36) << start; // 36 x 7 = 252 is the first reading past 250
     }
 }
@@ -185,7 +190,8 @@ TEST(DelayLoop, RunsEventsUntilTheClockHasAdvancedByTheDuration)
 TEST(DelayLoop, ZeroDurationRunsNothing)
 {
     int pumps = 0;
-    DelayLoop(0, [] { return 5u; }, [&] { ++pumps; });
+    DelayLoop(
+        0, [] { return 5u; }, [&] { ++pumps; });
     EXPECT_EQ(pumps, 0);
 }
 

@@ -67,10 +67,10 @@ struct SessionCase {
 
 void PrintTo(const SessionCase& c, std::ostream* out)
 {
-    cases::Print(out, c.name)
-        ("environment", std::array{c.environment.qpaPlatform, c.environment.sessionType,
-                                   c.environment.waylandDisplay, c.environment.x11Display})
-        ("platform", c.platform);
+    cases::Print(out, c.name)("environment",
+                              std::array{c.environment.qpaPlatform, c.environment.sessionType,
+                                         c.environment.waylandDisplay, c.environment.x11Display})("platform",
+                                                                                                  c.platform);
 }
 
 class PreferredQpaPlatformTest : public ::testing::TestWithParam<SessionCase> {};

@@ -31,16 +31,16 @@ TEST_P(FontInfo, NamesTheFaceTheWholeSizeAndTheStyleLines)
     EXPECT_EQ(FontInfoText("Verdana", c.size, c.bold, c.italic), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, FontInfo,
-    ::testing::Values(FontInfoCase{"QuarterUp", 9.75, false, false, "Verdana (10)"},
-                      FontInfoCase{"HalfToEvenDown", 10.5, false, false, "Verdana (10)"},
-                      FontInfoCase{"HalfToEvenUp", 11.5, false, false, "Verdana (12)"},
-                      FontInfoCase{"JustBelowHalf", 12.4999, false, false, "Verdana (12)"},
-                      FontInfoCase{"Bold", 12, true, false, "Verdana (12)\r\nBold"},
-                      FontInfoCase{"Italic", 8.25, false, true, "Verdana (8)\r\nItalic"},
-                      FontInfoCase{"BoldItalic", 14, true, true, "Verdana (14)\r\nBold\r\nItalic"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, FontInfo,
+                         ::testing::Values(FontInfoCase{"QuarterUp", 9.75, false, false, "Verdana (10)"},
+                                           FontInfoCase{"HalfToEvenDown", 10.5, false, false, "Verdana (10)"},
+                                           FontInfoCase{"HalfToEvenUp", 11.5, false, false, "Verdana (12)"},
+                                           FontInfoCase{"JustBelowHalf", 12.4999, false, false, "Verdana (12)"},
+                                           FontInfoCase{"Bold", 12, true, false, "Verdana (12)\r\nBold"},
+                                           FontInfoCase{"Italic", 8.25, false, true, "Verdana (8)\r\nItalic"},
+                                           FontInfoCase{"BoldItalic", 14, true, true,
+                                                        "Verdana (14)\r\nBold\r\nItalic"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OptionsChoice, OpensOnTheOptionsInForce)
 {

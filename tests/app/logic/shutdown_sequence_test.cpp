@@ -34,8 +34,9 @@ TEST(ShutdownSequence, WithFadeTheWindowFadesAroundTheSplash)
     steps.pictureHidden = true;
     RunCloseRequest(steps, true);
     RunMainUnload(steps);
-    EXPECT_EQ(steps.log, (Log{"EndCount", "ShowPicture", "UnloadOthers", "ShowSplash", "HideMain 800", "Delay 250",
-                              "HideSplash 800", "Save", "Release", "UnloadRemaining"}));
+    EXPECT_EQ(steps.log,
+              (Log{"EndCount", "ShowPicture", "UnloadOthers", "ShowSplash", "HideMain 800", "Delay 250",
+                   "HideSplash 800", "Save", "Release", "UnloadRemaining"}));
 }
 
 TEST(ShutdownSequence, WithoutFadeThereIsNoSplashNoWaitAndNoFade)

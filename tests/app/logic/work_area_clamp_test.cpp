@@ -26,8 +26,8 @@ struct ClampCase {
 
 void PrintTo(const ClampCase& c, std::ostream* out)
 {
-    cases::Print(out, c.name)("window", std::array{c.window.left, c.window.top, c.window.width, c.window.height})
-        ("left", c.left)("top", c.top);
+    cases::Print(out, c.name)("window", std::array{c.window.left, c.window.top, c.window.width, c.window.height})(
+        "left", c.left)("top", c.top);
 }
 
 class ClampToWorkAreaTest : public ::testing::TestWithParam<ClampCase> {};
@@ -42,19 +42,18 @@ TEST_P(ClampToWorkAreaTest, MovesTheWindowInside)
     EXPECT_EQ(result.height, c.window.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ClampToWorkAreaTest,
-    ::testing::Values(ClampCase{"Inside", {400, 200, 500, 300}, 400, 200},
-                      ClampCase{"ExactlyFilling", {300, 150, 1000, 700}, 300, 150},
-                      ClampCase{"LeftOfArea", {-50, 200, 500, 300}, 300, 200},
-                      ClampCase{"BeyondRight", {900, 200, 500, 300}, 800, 200},
-                      ClampCase{"AboveArea", {400, 0, 500, 300}, 400, 150},
-                      ClampCase{"BelowArea", {400, 700, 500, 300}, 400, 550},
-                      ClampCase{"WiderStartingLeft", {100, 200, 1200, 300}, 300, 200},
-                      ClampCase{"WiderStartingInside", {400, 200, 1200, 300}, 100, 200},
-                      ClampCase{"TallerStartingAbove", {400, 100, 500, 900}, 400, 150},
-                      ClampCase{"TallerStartingInside", {400, 200, 500, 900}, 400, -50}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ClampToWorkAreaTest,
+                         ::testing::Values(ClampCase{"Inside", {400, 200, 500, 300}, 400, 200},
+                                           ClampCase{"ExactlyFilling", {300, 150, 1000, 700}, 300, 150},
+                                           ClampCase{"LeftOfArea", {-50, 200, 500, 300}, 300, 200},
+                                           ClampCase{"BeyondRight", {900, 200, 500, 300}, 800, 200},
+                                           ClampCase{"AboveArea", {400, 0, 500, 300}, 400, 150},
+                                           ClampCase{"BelowArea", {400, 700, 500, 300}, 400, 550},
+                                           ClampCase{"WiderStartingLeft", {100, 200, 1200, 300}, 300, 200},
+                                           ClampCase{"WiderStartingInside", {400, 200, 1200, 300}, 100, 200},
+                                           ClampCase{"TallerStartingAbove", {400, 100, 500, 900}, 400, 150},
+                                           ClampCase{"TallerStartingInside", {400, 200, 500, 900}, 400, -50}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CentredInWorkArea, SplitsTheSpareRoomEvenly)
 {

@@ -362,8 +362,8 @@ TEST_F(OptionsWindow, TabVisitsEveryControlInOrder)
 {
     Load();
     Open([&] {
-        const std::vector<QWidget*> order{window->optMethod(0), window->chkBlank(), window->chkFade(),
-                                          window->chkToolTips(), window->txtFont(),  window->cmdFont(),
+        const std::vector<QWidget*> order{window->optMethod(0),  window->chkBlank(),  window->chkFade(),
+                                          window->chkToolTips(), window->txtFont(),   window->cmdFont(),
                                           window->cmdOK(),       window->cmdCancel(), window->optMethod(0)};
         ASSERT_EQ(window->focusWidget(), order.front());
         for (std::size_t i = 1; i < order.size(); ++i) {

@@ -28,7 +28,7 @@ TEST_F(Casting, WithBlankOnLinesStayCoveredUntilTheSixth)
         SCOPED_TRACE(position);
         const int top = rig.RowTop(position);
         EXPECT_EQ(rig.FigureAt(40, top), kCoveredTop);
-        EXPECT_TRUE(rig.FigureHas(kBlack, 21, top - 1, 33, top + 11)); // the position
+        EXPECT_TRUE(rig.FigureHas(kBlack, 21, top - 1, 33, top + 11));    // the position
         EXPECT_FALSE(rig.FigureHas(kBlack, 102, top - 1, 130, top + 11)); // no value
     }
     EXPECT_EQ(rig.FigureAt(40, rig.RowTop(6)), kEmptyTop);

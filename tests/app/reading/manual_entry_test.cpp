@@ -33,12 +33,10 @@ TEST_F(ManualEntry, ThePanelSitsOverTheFigureWithItsPicturesAndColours)
     EXPECT_EQ(panel.top() + panel.height(), figure->Border() + figure->ScaleHeight() - 8);
     EXPECT_FALSE(main.picManual()->isVisible());
 
-    const ui::OleColor hover
-        = ui::ShiftColor(ui::ResolveColor(ui::SystemColor(platform::COLOR_BTNFACE)), -40);
+    const ui::OleColor hover = ui::ShiftColor(ui::ResolveColor(ui::SystemColor(platform::COLOR_BTNFACE)), -40);
     for (int value = 6; value <= 9; ++value) {
         SCOPED_TRACE(value);
-        EXPECT_EQ(main.cmdMan(value)->PictureNormal(),
-                  platform::LoadBitmapResource("LINE_" + std::to_string(value)));
+        EXPECT_EQ(main.cmdMan(value)->PictureNormal(), platform::LoadBitmapResource("LINE_" + std::to_string(value)));
         EXPECT_EQ(main.cmdMan(value)->BackOver(), hover);
         EXPECT_EQ(main.cmdMan(value)->ButtonType(), ui::button::kHoverBevelType);
         if (value < 9) {

@@ -23,14 +23,8 @@ std::int32_t ScriptedCounter::Read()
 }
 
 ReadingRig::ReadingRig()
-    : context{store,
-              counter,
-              testing_support::FixedWorkArea(),
-              testing_support::FixedOsVersion(),
-              "",
-              options,
-              background,
-              effects}
+    : context{store,      counter, testing_support::FixedWorkArea(), testing_support::FixedOsVersion(), "", options,
+              background, effects}
 {
     store.values[testing_support::MemorySettingsStore::MakeKey(keys::kApp, keys::kSectionApp, keys::kFade)] = "False";
 }

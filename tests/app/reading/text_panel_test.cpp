@@ -67,11 +67,17 @@ TEST_F(TextPanel, ACastReadingOffersTheTextsOfItsMovingLines)
     };
     const Case cases[] = {
         {"no moving line", {7, 8, 7, 8, 7, 8}, 63, {{true, true, true, false}, {false, false}, {}}},
-        {"all nines", {9, 9, 9, 9, 9, 9}, 1,
+        {"all nines",
+         {9, 9, 9, 9, 9, 9},
+         1,
          {{true, true, true, true}, {true, true}, {true, true, true, true, true, true, true}}},
-        {"six and nine alternating", {6, 9, 6, 9, 6, 9}, 64,
+        {"six and nine alternating",
+         {6, 9, 6, 9, 6, 9},
+         64,
          {{true, true, true, true}, {true, true}, {true, true, true, true, true, true, false}}},
-        {"lines 2 and 5", {7, 9, 8, 8, 6, 7}, 41,
+        {"lines 2 and 5",
+         {7, 9, 8, 8, 6, 7},
+         41,
          {{true, true, true, true}, {true, true}, {false, true, false, false, true, false, false}}},
     };
     for (const Case& c : cases) {
@@ -182,9 +188,8 @@ TEST_F(TextPanel, LineButtonTipsNameTheLineAsCast)
     frmMain& main = rig.Load();
     rig.CastLines({9, 7, 8, 6, 9, 6});
     const std::pair<int, const char*> tips[] = {
-        {0, "Nine at the begining"},          {1, "With a nine in the second place"},
-        {2, "With a six in the third place"}, {3, "Six in the fourth place"},
-        {4, "Nine in the fifth place"},       {5, "Six at the top"}};
+        {0, "Nine at the begining"},    {1, "With a nine in the second place"}, {2, "With a six in the third place"},
+        {3, "Six in the fourth place"}, {4, "Nine in the fifth place"},         {5, "Six at the top"}};
     for (const auto& [index, tip] : tips) {
         emit main.cmdLines(index)->MouseEnter();
         EXPECT_EQ(main.windowTitle(), QString::fromUtf8(tip));

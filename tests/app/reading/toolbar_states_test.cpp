@@ -42,17 +42,30 @@ TEST_F(ToolbarStates, EveryRowFollowsTheActionThatLeadsToIt)
     const Step steps[] = {
         {"idle after loading", [] {}, {on, off, on, off, on, on, on, on, on, on}},
         {"casting by odds, one line", [&] { rig.CastLines({7}); }, {on, on, off, off, off, off, off, on, on, off}},
-        {"casting by odds, five lines", [&] { rig.CastLines({8, 9, 6, 7}); },
+        {"casting by odds, five lines",
+         [&] {
+             rig.CastLines({8, 9, 6, 7});
+         },
          {on, on, off, off, off, off, off, on, on, off}},
         {"complete by odds", [&] { rig.CastLines({8}); }, {off, on, off, on, off, off, off, on, on, off}},
-        {"complete, final hexagram shown", [&] { emit main.cmdHex(1)->Click(); },
+        {"complete, final hexagram shown",
+         [&] { emit main.cmdHex(1)->Click(); },
          {off, on, off, on, off, off, off, on, on, off}},
-        {"complete, first hexagram again", [&] { emit main.cmdHex(0)->Click(); },
+        {"complete, first hexagram again",
+         [&] { emit main.cmdHex(0)->Click(); },
          {off, on, off, on, off, off, off, on, on, off}},
         {"idle after reset", [&] { rig.PressReset(); }, {on, off, on, off, on, on, on, on, on, on}},
-        {"manual entry", [&] { rig.options.Method = 2; rig.PressCast(); },
+        {"manual entry",
+         [&] {
+             rig.options.Method = 2;
+             rig.PressCast();
+         },
          {off, on, off, off, off, off, off, on, on, off}},
-        {"manual entry, lines in", [&] { for (int i = 0; i < 5; ++i) emit main.cmdMan(7)->Click(); },
+        {"manual entry, lines in",
+         [&] {
+             for (int i = 0; i < 5; ++i)
+                 emit main.cmdMan(7)->Click();
+         },
          {off, on, off, off, off, off, off, on, on, off}},
         {"complete by hand", [&] { emit main.cmdMan(9)->Click(); }, {off, on, off, on, off, off, off, on, on, off}},
         {"idle again", [&] { rig.PressReset(); }, {on, off, on, off, on, on, on, on, on, on}},

@@ -31,13 +31,13 @@ protected:
     ReadingActions& Actions() { return *rig.window->Actions(); }
     bool AllEnabled()
     {
-        return Actions().copyAction()->isEnabled() && Actions().saveAction()->isEnabled() &&
-               Actions().printAction()->isEnabled();
+        return Actions().copyAction()->isEnabled() && Actions().saveAction()->isEnabled()
+            && Actions().printAction()->isEnabled();
     }
     bool NoneEnabled()
     {
-        return !Actions().copyAction()->isEnabled() && !Actions().saveAction()->isEnabled() &&
-               !Actions().printAction()->isEnabled();
+        return !Actions().copyAction()->isEnabled() && !Actions().saveAction()->isEnabled()
+            && !Actions().printAction()->isEnabled();
     }
     // Biting Through with its top line moving: the final hexagram is The Arousing.
     void CastBitingThrough()
@@ -46,10 +46,7 @@ protected:
         rig.CastLines({7, 8, 8, 7, 8, 9});
     }
     std::string Path(const char* name) const { return folder.filePath(QString::fromUtf8(name)).toStdString(); }
-    std::string Stored(std::string_view key)
-    {
-        return rig.store.Get(keys::kApp, keys::kSectionApp, key, "(none)");
-    }
+    std::string Stored(std::string_view key) { return rig.store.Get(keys::kApp, keys::kSectionApp, key, "(none)"); }
 
     ReadingRig rig;
     QTemporaryDir folder;
@@ -109,9 +106,9 @@ TEST_F(ReadingActionsTest, APdfHoldsTheQuestionTheTitleAndTheJudgmentAsText)
                                        [](const ReportText& t) { return t.section == 2; });
     ASSERT_NE(judgment, report->texts.end());
     const QString verse = QString::fromStdString(judgment->body.substr(0, judgment->body.find("\n\n"))).simplified();
-    for (const QString& piece : {QStringLiteral("Will the shop open in spring?"),
-                                 QStringLiteral("First hexagram: 21. Shih Ho - Biting Through"), verse,
-                                 QStringLiteral("Page 1 of ")})
+    for (const QString& piece :
+         {QStringLiteral("Will the shop open in spring?"),
+          QStringLiteral("First hexagram: 21. Shih Ho - Biting Through"), verse, QStringLiteral("Page 1 of ")})
         EXPECT_TRUE(text.contains(piece)) << piece.toStdString() << "\n" << text.left(800).toStdString();
     // The question and date head every page.
     EXPECT_TRUE(text.contains(QStringLiteral("Page 2 of ")));

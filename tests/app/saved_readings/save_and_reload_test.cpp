@@ -16,8 +16,8 @@
 #include "store/windows/frm_load.h"
 #include "ui/button/button.h"
 
-#include <QLineEdit>
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -32,8 +32,13 @@ using testing_support::SilentCounter;
 // The main window over `store`, with the manual method and Fade off.
 struct MainWindow {
     explicit MainWindow(SettingsStore& store)
-        : context{store, counter, platform::WorkArea{0, 0, 1280, 1024, 0, 0, 19200, 15360},
-                  platform::OsVersionRecord{6, 1, 0, platform::kPlatformLinux, "6.1.0", ""}, "", options, background,
+        : context{store,
+                  counter,
+                  platform::WorkArea{0, 0, 1280, 1024, 0, 0, 19200, 15360},
+                  platform::OsVersionRecord{6, 1, 0, platform::kPlatformLinux, "6.1.0", ""},
+                  "",
+                  options,
+                  background,
                   effects}
     {
         store.Save(keys::kApp, keys::kSectionApp, keys::kFade, "False");
@@ -67,8 +72,7 @@ struct MainWindow {
 };
 
 // Runs `steps` inside the next window of the two that opens, then Cancel.
-template <typename Window>
-void WhenOpen(Window& window, std::function<void()> steps)
+template <typename Window> void WhenOpen(Window& window, std::function<void()> steps)
 {
     QTimer::singleShot(0, &window, [&window, steps = std::move(steps)] {
         steps();
@@ -94,8 +98,8 @@ TEST_F(SaveAndReload, AReloadedReadingIsTheSavedOneWithSaveDisabled)
     MainWindow window(store);
     // The separators of the store can be pasted: U+0000 goes, U+00FF stays as
     // "y" and a combining diaeresis, in the question and in the comment.
-    const QString pasted =
-        QStringLiteral("Where") + QChar(0) + QStringLiteral(" next") + QChar(0xFF) + QStringLiteral("?");
+    const QString pasted = QStringLiteral("Where") + QChar(0) + QStringLiteral(" next") + QChar(0xFF)
+        + QStringLiteral("?");
     window.EnterReading(pasted);
     ASSERT_TRUE(window.SaveEnabled());
 
@@ -145,7 +149,10 @@ TEST_F(SaveAndReload, AReloadedReadingIsTheSavedOneWithSaveDisabled)
     const auto rewritten = ReadAnswers(store);
     ASSERT_EQ(rewritten.size(), 1u);
     EXPECT_EQ(rewritten[0], saved[0]);
-    EXPECT_NE(store.Get(keys::kApp, keys::kSectionApp, keys::kAnswers, "").find("\xC3\xBF" "24\xC3\xBF" "02\xC3\xBF"),
+    EXPECT_NE(store.Get(keys::kApp, keys::kSectionApp, keys::kAnswers, "")
+                  .find("\xC3\xBF"
+                        "24\xC3\xBF"
+                        "02\xC3\xBF"),
               std::string::npos);
 }
 
@@ -160,8 +167,8 @@ struct SaveCase {
 
 void PrintTo(const SaveCase& c, std::ostream* out)
 {
-    cases::Print(out, c.name)("storeFails", c.storeFails)("storeKeepsValues", c.storeKeepsValues)
-        ("pressSave", c.pressSave)("warning", c.warning)("copy", c.copy);
+    cases::Print(out, c.name)("storeFails", c.storeFails)("storeKeepsValues", c.storeKeepsValues)(
+        "pressSave", c.pressSave)("warning", c.warning)("copy", c.copy);
 }
 
 class SaveOutcome : public HeadlessWindowTest, public ::testing::WithParamInterface<SaveCase> {};
@@ -197,8 +204,9 @@ TEST_P(SaveOutcome, OnlyAStoredReadingDisablesSave)
         return;
     }
     const std::string copied = platform::ClipboardText();
-    for (const std::string said : {"Question: Why?\n", "Hexagrams: 24. Fu - Return (The Turning Point), changing to 2. K'un - The Receptive\n",
-                                   "Comment: my own\nthoughts\n", "Date: 20"})
+    for (const std::string said :
+         {"Question: Why?\n", "Hexagrams: 24. Fu - Return (The Turning Point), changing to 2. K'un - The Receptive\n",
+          "Comment: my own\nthoughts\n", "Date: 20"})
         EXPECT_NE(copied.find(said), std::string::npos) << said << " in " << copied;
 }
 
@@ -206,8 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SaveOutcome,
     ::testing::Values(SaveCase{"CommentCancelled", false, true, false, nullptr, false},
                       SaveCase{"StoreRefusesTheWrite", true, true, true, "The reading could not be stored", true},
-                      SaveCase{"StoreNotOpenedAtStart", true, false, true,
-                               "The reading cannot be stored in this run", true},
+                      SaveCase{"StoreNotOpenedAtStart", true, false, true, "The reading cannot be stored in this run",
+                               true},
                       SaveCase{"CopyDeclined", true, false, true, "The reading cannot be stored in this run", false}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -70,7 +70,8 @@ TEST(AnswerFont, EachKeyFallsBackToTheCurrentValue)
 
 TEST(AnswerFont, TheColourCountsAsChosenOnlyWhenStoredSo)
 {
-    for (const auto& [stored, chosen] : {std::pair{"<absent>", false}, {"False", false}, {"x", false}, {"True", true}}) {
+    for (const auto& [stored, chosen] :
+         {std::pair{"<absent>", false}, {"False", false}, {"x", false}, {"True", true}}) {
         MemorySettingsStore store;
         Put(store, "App", "FontColor", "0");
         if (std::string_view(stored) != "<absent>")
@@ -89,8 +90,8 @@ struct FontValueCase {
 
 void PrintTo(const FontValueCase& c, std::ostream* out)
 {
-    cases::Print(out, c.name)("size", c.size)("color", c.color)("expectedSize", c.expectedSize)
-        ("expectedColor", c.expectedColor);
+    cases::Print(out, c.name)("size", c.size)("color", c.color)("expectedSize", c.expectedSize)("expectedColor",
+                                                                                                c.expectedColor);
 }
 
 class FontValues : public ::testing::TestWithParam<FontValueCase> {};
@@ -106,15 +107,15 @@ TEST_P(FontValues, OutOfRangeSizesAndColoursFallBackToTheCurrentValue)
     EXPECT_EQ(font.color, GetParam().expectedColor);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, FontValues,
-    ::testing::Values(FontValueCase{"Smallest", "1", "0", 1, 0}, FontValueCase{"Largest", "400", "16777215", 400, 0xFFFFFF},
-                      FontValueCase{"Infinite", "1e305", "16777216", 9.75, 255},
-                      FontValueCase{"RoundsToNothing", "0.00004", "-1", 9.75, 255},
-                      FontValueCase{"Huge", "1e9", "-2147483648", 9.75, 255},
-                      FontValueCase{"JustBelowOne", "0.9", "2147483647", 9.75, 255},
-                      FontValueCase{"NotANumber", "nan", "x", 9.75, 255}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, FontValues,
+                         ::testing::Values(FontValueCase{"Smallest", "1", "0", 1, 0},
+                                           FontValueCase{"Largest", "400", "16777215", 400, 0xFFFFFF},
+                                           FontValueCase{"Infinite", "1e305", "16777216", 9.75, 255},
+                                           FontValueCase{"RoundsToNothing", "0.00004", "-1", 9.75, 255},
+                                           FontValueCase{"Huge", "1e9", "-2147483648", 9.75, 255},
+                                           FontValueCase{"JustBelowOne", "0.9", "2147483647", 9.75, 255},
+                                           FontValueCase{"NotANumber", "nan", "x", 9.75, 255}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Shutdown, WritesTheMainWindowKeysInOrderAndTheyReadBack)
 {

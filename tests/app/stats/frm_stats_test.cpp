@@ -66,9 +66,9 @@ protected:
     AppOptions options = WithoutFade();
     BackgroundPicture background;
     WindowEffects effects{options};
-    SharedWindowLook look{effects, background,
-                          platform::WorkArea{0, 0, 1280, 1024, 0, 0, platform::PixelsToTwips(1280),
-                                             platform::PixelsToTwips(1024)}};
+    SharedWindowLook look{
+        effects, background,
+        platform::WorkArea{0, 0, 1280, 1024, 0, 0, platform::PixelsToTwips(1280), platform::PixelsToTwips(1024)}};
     std::unique_ptr<frmStats> window;
 };
 
@@ -214,8 +214,9 @@ TEST_F(StatisticsWindow, KeepsItsPlaceAndSize)
 
     const auto stored = ReadStatsWindowPlace(store);
     ASSERT_TRUE(stored.has_value());
-    EXPECT_EQ(*stored, (StatsWindowPlace{platform::PixelsToTwips(outer.left), platform::PixelsToTwips(outer.top),
-                                         platform::PixelsToTwips(620), platform::PixelsToTwips(500)}));
+    EXPECT_EQ(*stored,
+              (StatsWindowPlace{platform::PixelsToTwips(outer.left), platform::PixelsToTwips(outer.top),
+                                platform::PixelsToTwips(620), platform::PixelsToTwips(500)}));
 
     // Made again (the next run), it stands where it was, as large; and again after that.
     for (int run = 0; run < 2; ++run) {

@@ -45,7 +45,8 @@ void PrintTo(const std::pair<Scene, const char*>& scene, std::ostream* out)
     *out << (scene.first == Scene::FirstFrame ? "FirstFrame" : "Reading") << " {fixture: " << scene.second << '}';
 }
 
-class MainWindowFrame : public HeadlessWindowTest, public ::testing::WithParamInterface<std::pair<Scene, const char*>> {};
+class MainWindowFrame : public HeadlessWindowTest,
+                        public ::testing::WithParamInterface<std::pair<Scene, const char*>> {};
 
 TEST_P(MainWindowFrame, IsTheRecordedOne)
 {
@@ -56,8 +57,8 @@ TEST_P(MainWindowFrame, IsTheRecordedOne)
         ASSERT_TRUE(frame.save(path, "PNG"));
         GTEST_SKIP() << "recorded " << path.toStdString();
     }
-    const QImage expected
-        = QImage(QStringLiteral(QUENLARK_FIXTURES "/") + QString::fromLatin1(fixture), "PNG").convertToFormat(QImage::Format_RGB32);
+    const QImage expected = QImage(QStringLiteral(QUENLARK_FIXTURES "/") + QString::fromLatin1(fixture), "PNG")
+                                .convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(expected.isNull());
     ASSERT_EQ(frame.size(), expected.size());
     int differing = 0;

@@ -17,7 +17,10 @@ namespace {
 
 using MainWindowLoad = HeadlessWindowTest;
 
-QRect PixelsOf(const TwipRect& twips) { return QRect(twips.left / 15, twips.top / 15, twips.width / 15, twips.height / 15); }
+QRect PixelsOf(const TwipRect& twips)
+{
+    return QRect(twips.left / 15, twips.top / 15, twips.width / 15, twips.height / 15);
+}
 
 TEST_F(MainWindowLoad, PlacesTheControlsAsDesigned)
 {
@@ -30,7 +33,7 @@ TEST_F(MainWindowLoad, PlacesTheControlsAsDesigned)
     EXPECT_EQ(main.cmdHex(0)->geometry(), PixelsOf({4560, 90, 1500, 315}));
     EXPECT_EQ(main.cmdHex(1)->geometry(), PixelsOf({6090, 90, 1500, 315}));
     EXPECT_EQ(main.cmdLines(6)->geometry(), QRect(414, 360, 92, 21)); // 5395 twips down, rounded to the pixel
-    EXPECT_EQ(main.txtAnswer()->geometry(), QRect(6, 32, 500, 349)); // 5230 twips, rounded to the pixel
+    EXPECT_EQ(main.txtAnswer()->geometry(), QRect(6, 32, 500, 349));  // 5230 twips, rounded to the pixel
     EXPECT_EQ(main.picZen()->geometry(), PixelsOf({90, 90, 7500, 5625}));
     EXPECT_EQ(main.cmdTlb(ToolbarCommand::Exit)->geometry(), PixelsOf({30 + 8 * 870, 45, 795, 810}));
     EXPECT_EQ(main.picTlb()->geometry(), QRect(-1, -1, 535, 63));

@@ -38,7 +38,8 @@ TEST_F(MainWindowMessages, TheClientAreaShowsTheTiledBackground)
     const QImage shown = main.grab().toImage();
     // Between the toolbar and the question box, and right of the figure.
     for (const QPoint p : {QPoint(3, 66), QPoint(120, 67), QPoint(530, 150), QPoint(200, 636)})
-        EXPECT_EQ(PixelOf(shown, p.x(), p.y()), TilePixel(rig.background.Copy(), p.x(), p.y())) << p.x() << "," << p.y();
+        EXPECT_EQ(PixelOf(shown, p.x(), p.y()), TilePixel(rig.background.Copy(), p.x(), p.y()))
+            << p.x() << "," << p.y();
 }
 
 TEST_F(MainWindowMessages, HitTestsOutsideCaptionAndButtonsAnswerClient)
@@ -101,8 +102,9 @@ TEST_F(MainWindowMessages, APoorDisplayModeOnlyWarns)
     ExpectModal(answer);
     ExpectModal(answer);
     platform::SendMessage(&main, platform::WM_DISPLAYCHANGE, 8, platform::MakeLParam(1024, 600));
-    EXPECT_EQ(texts, (std::vector<QString>{QStringLiteral("Quenlark isn't happy at this screen resolution"),
-                                           QStringLiteral("Quenlark isn't happy at with so few colors!")}));
+    EXPECT_EQ(texts,
+              (std::vector<QString>{QStringLiteral("Quenlark isn't happy at this screen resolution"),
+                                    QStringLiteral("Quenlark isn't happy at with so few colors!")}));
     EXPECT_TRUE(main.isVisible());
     // A good mode says nothing.
     platform::SendMessage(&main, platform::WM_DISPLAYCHANGE, 24, platform::MakeLParam(1920, 1080));

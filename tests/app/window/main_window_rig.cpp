@@ -16,8 +16,8 @@ platform::WorkArea WorkAreaOf(int left, int top, int width, int height)
 }
 
 MainWindowRig::MainWindowRig()
-    : context{store, counter, testing_support::FixedWorkArea(), testing_support::FixedOsVersion(),
-              "", options, background, effects}
+    : context{store,      counter, testing_support::FixedWorkArea(), testing_support::FixedOsVersion(), "", options,
+              background, effects}
 {
     Put(keys::kSectionApp, keys::kFade, "False");
 }

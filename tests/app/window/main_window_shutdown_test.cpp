@@ -13,10 +13,9 @@ namespace {
 
 using MainWindowShutdown = HeadlessWindowTest;
 
-const std::vector<std::string> kMainKeysInOrder{"App/Blank",    "App/Fade",     "App/ToolTips",   "App/Method",
-                                                "App/Left",     "App/Top",      "App/FontName",   "App/FontSize",
-                                                "App/FontBold", "App/FontItalic", "App/FontColor",
-                                                "App/FontColorChosen"};
+const std::vector<std::string> kMainKeysInOrder{
+    "App/Blank",    "App/Fade",     "App/ToolTips", "App/Method",     "App/Left",      "App/Top",
+    "App/FontName", "App/FontSize", "App/FontBold", "App/FontItalic", "App/FontColor", "App/FontColorChosen"};
 
 // A secondary window that reports what happens to it.
 class FakeForm final : public SecondaryForm {

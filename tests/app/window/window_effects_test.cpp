@@ -181,8 +181,7 @@ TEST_F(WindowEffectsTest, TheSizeGripIsDrawnInTheCornerAndResizesFromThere)
 
     const auto hit = [&window](int x, int y) {
         const QPoint global = window.mapToGlobal(QPoint(x, y));
-        return platform::SendMessage(&window, platform::WM_NCHITTEST, 0,
-                                     platform::MakeLParam(global.x(), global.y()));
+        return platform::SendMessage(&window, platform::WM_NCHITTEST, 0, platform::MakeLParam(global.x(), global.y()));
     };
     EXPECT_EQ(hit(190, 110), platform::HTBOTTOMRIGHT);
     EXPECT_EQ(hit(100, 60), platform::HTCLIENT);

@@ -25,7 +25,8 @@ using testing_support::TempFolder;
     SqliteSettingsStore store(path);
     int status = store.isOpen() ? 0 : 2;
     for (int i = 0; i < count && status == 0; ++i) {
-        if (!AppendReading(store, 1 + i % 64, 64 - i % 64, tag + " " + std::to_string(i), "", std::chrono::system_clock::now()))
+        if (!AppendReading(store, 1 + i % 64, 64 - i % 64, tag + " " + std::to_string(i), "",
+                           std::chrono::system_clock::now()))
             status = 1;
         else if (report >= 0 && write(report, &i, sizeof i) != sizeof i)
             status = 3;
@@ -46,7 +47,9 @@ std::set<std::string> Questions(const std::filesystem::path& path)
 TEST(ConcurrentAppend, TwoProcessesAppendingAtOnceLoseNothing)
 {
     TempFolder folder;
-    { SqliteSettingsStore create(folder.store()); }
+    {
+        SqliteSettingsStore create(folder.store());
+    }
     std::vector<pid_t> children;
     for (const char* tag : {"A", "B"}) {
         const pid_t pid = fork();
@@ -71,7 +74,9 @@ TEST(ConcurrentAppend, TwoProcessesAppendingAtOnceLoseNothing)
 TEST(ConcurrentAppend, AKilledWriterLeavesEveryReturnedAppend)
 {
     TempFolder folder;
-    { SqliteSettingsStore create(folder.store()); }
+    {
+        SqliteSettingsStore create(folder.store());
+    }
     int pipeEnds[2];
     ASSERT_EQ(pipe(pipeEnds), 0);
     const pid_t pid = fork();
@@ -82,8 +87,7 @@ TEST(ConcurrentAppend, AKilledWriterLeavesEveryReturnedAppend)
     }
     close(pipeEnds[1]);
     int last = -1;
-    while (last < 60 && read(pipeEnds[0], &last, sizeof last) == sizeof last) {
-    }
+    while (last < 60 && read(pipeEnds[0], &last, sizeof last) == sizeof last) {}
     kill(pid, SIGKILL);
     // Drain what the child reported before it died: those appends had returned.
     for (int i; read(pipeEnds[0], &i, sizeof i) == sizeof i;)

@@ -26,7 +26,10 @@ using testing_support::FaultPlan;
 using testing_support::FaultyVfs;
 using testing_support::TempFolder;
 
-std::string Answers(SettingsStore& store) { return store.Get(keys::kApp, keys::kSectionApp, keys::kAnswers, "<absent>"); }
+std::string Answers(SettingsStore& store)
+{
+    return store.Get(keys::kApp, keys::kSectionApp, keys::kAnswers, "<absent>");
+}
 
 // A journal of 1,000 readings, written once and copied for every attempt.
 std::string JournalBytes(const TempFolder& folder)
@@ -49,10 +52,7 @@ struct FaultCase {
     bool rewrite; // a delete, which rewrites the value, else an append
 };
 
-void PrintTo(const FaultCase& c, std::ostream* out)
-{
-    cases::Print(out, c.name)("kind", c.kind)("rewrite", c.rewrite);
-}
+void PrintTo(const FaultCase& c, std::ostream* out) { cases::Print(out, c.name)("kind", c.kind)("rewrite", c.rewrite); }
 
 class FaultAtEveryCall : public ::testing::TestWithParam<FaultCase> {};
 

@@ -68,10 +68,7 @@ int FileControl(sqlite3_file* file, int op, void* arg)
     return Inner(file)->pMethods->xFileControl(Inner(file), op, arg);
 }
 int SectorSize(sqlite3_file* file) { return Inner(file)->pMethods->xSectorSize(Inner(file)); }
-int DeviceCharacteristics(sqlite3_file* file)
-{
-    return Inner(file)->pMethods->xDeviceCharacteristics(Inner(file));
-}
+int DeviceCharacteristics(sqlite3_file* file) { return Inner(file)->pMethods->xDeviceCharacteristics(Inner(file)); }
 int ShmMap(sqlite3_file* file, int page, int size, int extend, void volatile** out)
 {
     return Inner(file)->pMethods->xShmMap(Inner(file), page, size, extend, out);
@@ -91,9 +88,25 @@ int Fetch(sqlite3_file*, sqlite3_int64, int, void** out)
 }
 int Unfetch(sqlite3_file*, sqlite3_int64, void*) { return SQLITE_OK; }
 
-const sqlite3_io_methods kMethods = {3,        Close,   Read,   Write,      Truncate,    Sync,
-                                     FileSize, Lock,    Unlock, CheckReservedLock, FileControl, SectorSize,
-                                     DeviceCharacteristics, ShmMap, ShmLock, ShmBarrier, ShmUnmap, Fetch, Unfetch};
+const sqlite3_io_methods kMethods = {3,
+                                     Close,
+                                     Read,
+                                     Write,
+                                     Truncate,
+                                     Sync,
+                                     FileSize,
+                                     Lock,
+                                     Unlock,
+                                     CheckReservedLock,
+                                     FileControl,
+                                     SectorSize,
+                                     DeviceCharacteristics,
+                                     ShmMap,
+                                     ShmLock,
+                                     ShmBarrier,
+                                     ShmUnmap,
+                                     Fetch,
+                                     Unfetch};
 
 int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags)
 {

@@ -12,9 +12,9 @@ enum class FaultKind {
 };
 
 struct FaultPlan {
-    int failAt = 0;     // the 1-based call that fails; 0 for none
+    int failAt = 0; // the 1-based call that fails; 0 for none
     FaultKind kind = FaultKind::IoError;
-    int calls = 0;      // write, sync, truncate and file-size calls so far
+    int calls = 0; // write, sync, truncate and file-size calls so far
     bool triggered = false;
 };
 

@@ -29,9 +29,9 @@ TEST(SqliteSettingsStore, ReturnsEveryValueByteForByteAcrossReopening)
 {
     TempFolder folder;
     const std::string values[] = {
-        std::string("a\0b\0", 4),          // NUL inside and at the end
-        "\xC3\xBF\xC3\xBF",                // U+00FF, the saved readings' separator
-        std::string("\xFF\x00\xFE", 3),    // bytes that are no UTF-8 at all
+        std::string("a\0b\0", 4),       // NUL inside and at the end
+        "\xC3\xBF\xC3\xBF",             // U+00FF, the saved readings' separator
+        std::string("\xFF\x00\xFE", 3), // bytes that are no UTF-8 at all
         "",
         std::string(200000, 'x'),
     };
@@ -102,9 +102,8 @@ TEST(SqliteSettingsStore, UpdateReadsAndWritesInOneStep)
         EXPECT_FALSE(current.has_value());
         return std::string("1");
     }));
-    EXPECT_TRUE(store.Update("Quenlark", "App", "n", [](const std::optional<std::string>& current) {
-        return current.value_or("") + "2";
-    }));
+    EXPECT_TRUE(store.Update("Quenlark", "App", "n",
+                             [](const std::optional<std::string>& current) { return current.value_or("") + "2"; }));
     EXPECT_EQ(store.Get("Quenlark", "App", "n", ""), "12");
     // A change that throws leaves the value as it was and the store usable.
     EXPECT_THROW(store.Update("Quenlark", "App", "n",

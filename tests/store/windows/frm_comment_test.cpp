@@ -5,8 +5,8 @@
 #include "ui/button/button.h"
 
 #include <QPlainTextEdit>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 namespace quenlark::testing {
 namespace {

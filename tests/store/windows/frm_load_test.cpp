@@ -1,5 +1,5 @@
-#include "tests/store/windows/saved_readings_rig.h"
 #include "tests/fakes/memory_settings_store.h"
+#include "tests/store/windows/saved_readings_rig.h"
 #include "tests/support/headless_session.h"
 #include "tests/support/print_case.h"
 
@@ -107,13 +107,18 @@ void PrintTo(const EmptyCase& c, std::ostream* out)
 }
 
 // Pieces of a store that no reader can take for a reading.
-const std::string kWithoutRecordEnd = "2024/01/01 10:00:00\xC3\xBF" "1\xC3\xBF" "2\xC3\xBFq\xC3\xBF";
+const std::string kWithoutRecordEnd = "2024/01/01 10:00:00\xC3\xBF"
+                                      "1\xC3\xBF"
+                                      "2\xC3\xBFq\xC3\xBF";
 
 std::string OnlyUnreadableRecords()
 {
     const std::string end(kRecordEnd);
     return end + "just text" + end + Record("d", "1", "65", "q", "") + Record("d", "x", "2", "q", "")
-        + "d\xC3\xBF" "1\xC3\xBF" "2\xC3\xBFq" + end;
+        + "d\xC3\xBF"
+          "1\xC3\xBF"
+          "2\xC3\xBFq"
+        + end;
 }
 
 class EmptyList : public SavedReadingsWindow, public ::testing::WithParamInterface<EmptyCase> {};
@@ -164,9 +169,9 @@ TEST_F(SavedReadingsWindow, UnreadableRecordsAreLeftOutOfTheListAndKeptByADelete
         AnswerConfirmation(QMessageBox::Yes);
         emit load.cmdDelete()->Click();
     });
-    EXPECT_EQ(rig.Stored(), Record("2024/01/02 10:00:00", "7", "8", "kept", "")
-                                + Record("2024/01/03 10:00:00", "0", "8", "bad", "") + "no fields"
-                                + std::string(kRecordEnd));
+    EXPECT_EQ(rig.Stored(),
+              Record("2024/01/02 10:00:00", "7", "8", "kept", "") + Record("2024/01/03 10:00:00", "0", "8", "bad", "")
+                  + "no fields" + std::string(kRecordEnd));
 }
 
 struct ChooseCase {
@@ -174,10 +179,7 @@ struct ChooseCase {
     bool doubleClick;
 };
 
-void PrintTo(const ChooseCase& c, std::ostream* out)
-{
-    cases::Print(out, c.name)("doubleClick", c.doubleClick);
-}
+void PrintTo(const ChooseCase& c, std::ostream* out) { cases::Print(out, c.name)("doubleClick", c.doubleClick); }
 
 class ChooseOne : public SavedReadingsWindow, public ::testing::WithParamInterface<ChooseCase> {};
 
@@ -328,8 +330,8 @@ struct DeleteCase {
 
 void PrintTo(const DeleteCase& c, std::ostream* out)
 {
-    cases::Print(out, c.name)("ticked", c.ticked)("answer", c.answer)("shownAfter", c.shownAfter)
-        ("storedAfter", c.storedAfter);
+    cases::Print(out, c.name)("ticked", c.ticked)("answer", c.answer)("shownAfter", c.shownAfter)("storedAfter",
+                                                                                                  c.storedAfter);
 }
 
 class DeleteRows : public SavedReadingsWindow, public ::testing::WithParamInterface<DeleteCase> {};
@@ -393,16 +395,16 @@ struct EditCase {
     std::string stored;  // the comment as stored
     const char* caption; // of the comment dialog
     bool save;
-    QString typed;       // replaces the box's text when not null
-    std::string after;   // the comment stored and shown afterwards
+    QString typed;     // replaces the box's text when not null
+    std::string after; // the comment stored and shown afterwards
     bool rewritten;
 };
 
 void PrintTo(const EditCase& c, std::ostream* out)
 {
-    cases::Print(out, c.name)("stored", c.stored)("caption", c.caption)("save", c.save)
-        ("typed", c.typed.isNull() ? std::optional<std::string>() : c.typed.toStdString())("after", c.after)
-        ("rewritten", c.rewritten);
+    cases::Print(out, c.name)("stored", c.stored)("caption", c.caption)("save", c.save)(
+        "typed", c.typed.isNull() ? std::optional<std::string>() : c.typed.toStdString())("after", c.after)(
+        "rewritten", c.rewritten);
 }
 
 class EditComment : public SavedReadingsWindow, public ::testing::WithParamInterface<EditCase> {};
@@ -435,17 +437,16 @@ TEST_P(EditComment, OpensTheCommentDialogAndRewritesTheStoreOnSave)
     EXPECT_EQ(rig.Stored(), c.rewritten ? Record(date, "03", "03", "q", c.after) : before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Comments, EditComment,
-    ::testing::Values(
-        EditCase{"EmptyIsAdded", "", " Quenlark - Add a comment", true, QStringLiteral("  new words  "), "new words",
-                 true},
-        EditCase{"PresentIsEdited", "old", " Quenlark - Edit comment", true, QString(), "old", true},
-        EditCase{"LineBreaksSurviveAnUnchangedEdit", "one\r\ntwo", " Quenlark - Edit comment", true, QString(),
-                 "one\r\ntwo", true},
-        EditCase{"CancelWritesNothing", "old", " Quenlark - Edit comment", false, QStringLiteral("other"), "old",
-                 false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Comments, EditComment,
+                         ::testing::Values(EditCase{"EmptyIsAdded", "", " Quenlark - Add a comment", true,
+                                                    QStringLiteral("  new words  "), "new words", true},
+                                           EditCase{"PresentIsEdited", "old", " Quenlark - Edit comment", true,
+                                                    QString(), "old", true},
+                                           EditCase{"LineBreaksSurviveAnUnchangedEdit", "one\r\ntwo",
+                                                    " Quenlark - Edit comment", true, QString(), "one\r\ntwo", true},
+                                           EditCase{"CancelWritesNothing", "old", " Quenlark - Edit comment", false,
+                                                    QStringLiteral("other"), "old", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 using RefusedWrite = HeadlessWindowTest;
 
@@ -551,7 +552,7 @@ TEST_P(AnotherCopy, ChangesOnlyTheChosenRecordOfTheValueAsItStandsNow)
         }
         const std::string d = Record(ReadAnswers(rig.store).back().date, "7", "8", "d", "");
         expected = Record(readings[0].date, "1", "2", "a", "") + Record(readings[1].date, "3", "4", "b", "")
-                 + (c.edit ? Record(readings[2].date, "05", "06", "c", "new") : std::string()) + d;
+            + (c.edit ? Record(readings[2].date, "05", "06", "c", "new") : std::string()) + d;
     });
     EXPECT_EQ(rig.Stored(), expected);
 }

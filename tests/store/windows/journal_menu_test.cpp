@@ -63,8 +63,7 @@ TEST_F(JournalMenu, OffersExportThenImport)
     std::vector<std::string> captions;
     for (const JournalMenuEntry& entry : JournalMenuEntries(rig.load))
         captions.push_back(entry.caption.toStdString());
-    EXPECT_EQ(captions,
-              (std::vector<std::string>{"E&xport Journal...", "&Import Journal...", "Journal &Statistics"}));
+    EXPECT_EQ(captions, (std::vector<std::string>{"E&xport Journal...", "&Import Journal...", "Journal &Statistics"}));
     EXPECT_EQ(rig.load.lv()->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
@@ -117,13 +116,15 @@ TEST_F(JournalMenu, ImportListsTheNewReadingsAndReportsTheSkippedOnes)
 {
     rig.Store(std::vector<SavedReading>{kJournal[0]});
     const std::string path = Path("in.csv");
-    ASSERT_EQ(WriteWholeFile(path, "date,first,final,question,comment\n" + DateOf(1) +
-                                       ",21,51,\"Shop, \"\"spring\"\"?\",\"line one\r\nline two\"\n" + DateOf(5) +
-                                       ",3,4,new,\nnot a date,3,4,bad,\n"),
+    ASSERT_EQ(WriteWholeFile(path,
+                             "date,first,final,question,comment\n" + DateOf(1)
+                                 + ",21,51,\"Shop, \"\"spring\"\"?\",\"line one\r\nline two\"\n" + DateOf(5)
+                                 + ",3,4,new,\nnot a date,3,4,bad,\n"),
               std::nullopt);
     ExpectFileDialog(path);
-    ExpectMessage(QMessageBox::Warning, QStringLiteral("1 reading was added to the journal. 1 reading was already in "
-                                                       "it.\n\n1 record was skipped:\nline 5: the date"));
+    ExpectMessage(QMessageBox::Warning,
+                  QStringLiteral("1 reading was added to the journal. 1 reading was already in "
+                                 "it.\n\n1 record was skipped:\nline 5: the date"));
     int rows = 0;
     ShowLoad(rig.load, [&] {
         rig.load.ImportJournalFromFile();

@@ -240,7 +240,8 @@ TEST_F(SearchWindow, AStringFoundOnceIsShownThenTheSearchRunsOutAndStartsAgain)
     EXPECT_EQ(find->Spot().section, 1);
     EXPECT_TRUE(main->txtAnswer()->isVisible());
     EXPECT_TRUE(main->cmdText(0)->Value());
-    EXPECT_EQ(main->txtAnswer()->toPlainText(), Section(number, 1).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_EQ(main->txtAnswer()->toPlainText(),
+              Section(number, 1).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     EXPECT_EQ(Selected(), piece);
     EXPECT_EQ(main->focusWidget(), main->txtAnswer());
     // The match lies below the third line and is scrolled into view.
@@ -304,7 +305,8 @@ TEST_F(SearchWindow, OnlyLineTextFindsTheTextOfAllLinesMovingAndShowsItSelected)
     EXPECT_EQ(find->Spot().section, 10);
     EXPECT_TRUE(main->cmdText(3)->Value());
     EXPECT_TRUE(main->cmdLines(6)->Value());
-    EXPECT_EQ(main->txtAnswer()->toPlainText(), QString(allLines).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_EQ(main->txtAnswer()->toPlainText(),
+              QString(allLines).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     EXPECT_EQ(Selected(), piece);
 }
 

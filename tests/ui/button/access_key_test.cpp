@@ -12,10 +12,7 @@ struct KeyCase {
     const char* key;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* out)
-{
-    cases::Print(out, c.name)("caption", c.caption)("key", c.key);
-}
+void PrintTo(const KeyCase& c, std::ostream* out) { cases::Print(out, c.name)("caption", c.caption)("key", c.key); }
 
 class AccessKeyCases : public ::testing::TestWithParam<KeyCase> {};
 
@@ -27,8 +24,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"StoredLowerCase", "Save &As", "a"}, KeyCase{"Empty", "", ""},
                       KeyCase{"OneCharacter", "&", ""}, KeyCase{"NoMarker", "Save", ""},
                       KeyCase{"MarkerLast", "Save&", ""}, KeyCase{"FirstMarkerDecides", "&Save &As", "s"},
-                      KeyCase{"DoubledThenMarked", "Fish && &Chips", "c"},
-                      KeyCase{"DoubledOnly", "Fish && Chips", ""},
+                      KeyCase{"DoubledThenMarked", "Fish && &Chips", "c"}, KeyCase{"DoubledOnly", "Fish && Chips", ""},
                       KeyCase{"DoubledThenMarkerLast", "Fish && Chips&", ""},
                       KeyCase{"DoubledTwice", "A && B && C", ""}, KeyCase{"DoubledAtStart", "&&&x", "x"},
                       KeyCase{"LatinCapital", "&\xC3\x89t\xC3\xA9", "\xC3\xA9"}),
@@ -43,8 +39,8 @@ namespace {
 TEST(CaptionRead, DropsTheMarksAndKeepsDoubledAmpersands)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"&Save", "Save"},         {"Sa&ve", "Save"},     {"Save&", "Save"},   {"Fish && &Chips", "Fish & Chips"},
-        {"&&&x", "&x"},            {"Plain", "Plain"},    {"", ""},            {"&\xC3\x89t\xC3\xA9", "\xC3\x89t\xC3\xA9"},
+        {"&Save", "Save"}, {"Sa&ve", "Save"},  {"Save&", "Save"}, {"Fish && &Chips", "Fish & Chips"},
+        {"&&&x", "&x"},    {"Plain", "Plain"}, {"", ""},          {"&\xC3\x89t\xC3\xA9", "\xC3\x89t\xC3\xA9"},
     };
     for (const auto& [caption, read] : cases)
         EXPECT_EQ(CaptionWithoutAccessMark(caption), read) << caption;

@@ -11,7 +11,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-
 using quenlark::testing::ButtonStage;
 using quenlark::testing::Classic;
 using quenlark::ui::cButton;

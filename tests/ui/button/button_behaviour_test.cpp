@@ -56,9 +56,9 @@ TEST(ButtonBehaviour, DragOffAndBackDrawsUpThenDownAndLeavesHoverClear)
     EXPECT_FALSE(f.button.Hovering());
     f.button.MouseReleased(kLeftButton, 0, 5, 5);
     f.button.MouseMoved(0, 0, 6, 5);
-    EXPECT_EQ(f.TakeLog(), (Log{"MouseDown 1", "paint down", "MouseMove 1", "paint up", "MouseMove 1", "paint down",
-                                "MouseUp 1", "paint up", "MouseMove 0", "track-leave", "paint hover",
-                                "MouseEnter"}));
+    EXPECT_EQ(f.TakeLog(),
+              (Log{"MouseDown 1", "paint down", "MouseMove 1", "paint up", "MouseMove 1", "paint down", "MouseUp 1",
+                   "paint up", "MouseMove 0", "track-leave", "paint hover", "MouseEnter"}));
 }
 
 TEST(ButtonBehaviour, HoverEntersOnceAndLeavesThroughTheNotification)
@@ -68,8 +68,9 @@ TEST(ButtonBehaviour, HoverEntersOnceAndLeavesThroughTheNotification)
     f.button.MouseMoved(0, 0, 6, 5);
     f.button.MouseMoved(0, 0, 7, 5);
     f.button.MouseLeft();
-    EXPECT_EQ(f.TakeLog(), (Log{"MouseMove 0", "track-leave", "paint hover", "MouseEnter", "MouseMove 0",
-                                "MouseMove 0", "paint up", "MouseLeave"}));
+    EXPECT_EQ(f.TakeLog(),
+              (Log{"MouseMove 0", "track-leave", "paint hover", "MouseEnter", "MouseMove 0", "MouseMove 0", "paint up",
+                   "MouseLeave"}));
     EXPECT_FALSE(f.button.Hovering());
 }
 
@@ -271,8 +272,8 @@ struct ReactionCase {
 
 void PrintTo(const ReactionCase& c, std::ostream* out)
 {
-    cases::Print(out, c.name)("property", c.property)("hovering", c.hovering)("withPicture", c.withPicture)
-        ("expected", c.expected);
+    cases::Print(out, c.name)("property", c.property)("hovering", c.hovering)("withPicture", c.withPicture)("expected",
+                                                                                                            c.expected);
 }
 
 class PropertyReaction : public ::testing::TestWithParam<ReactionCase> {};
@@ -314,8 +315,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReactionCase{"PictureOverAtRest", ButtonProperty::PictureOver, false, false, {}},
                       ReactionCase{"PictureOverHovered", ButtonProperty::PictureOver, true, false, {"paint down"}},
                       ReactionCase{"UseGreyscaleNoPicture", ButtonProperty::UseGreyscale, false, false, {}},
-                      ReactionCase{"UseGreyscaleWithPicture", ButtonProperty::UseGreyscale, false, true,
-                                   {"paint down"}},
+                      ReactionCase{
+                          "UseGreyscaleWithPicture", ButtonProperty::UseGreyscale, false, true, {"paint down"}},
                       ReactionCase{"ValueOutsideToggleMode", ButtonProperty::Value, false, false, {}},
                       ReactionCase{"HandPointer", ButtonProperty::HandPointer, false, false, {}},
                       ReactionCase{"Version", ButtonProperty::Version, false, false, {}}),

@@ -20,8 +20,8 @@ struct OffsetCase {
 
 void PrintTo(const OffsetCase& c, std::ostream* out)
 {
-    cases::Print(out, c.name)("color", cases::Hex{c.color})("n", c.n)("soft", c.soft)("blueScaled", c.blueScaled)
-        ("expected", cases::Hex{c.expected});
+    cases::Print(out, c.name)("color", cases::Hex{c.color})("n", c.n)("soft", c.soft)("blueScaled", c.blueScaled)(
+        "expected", cases::Hex{c.expected});
 }
 
 class OffsetColorCases : public ::testing::TestWithParam<OffsetCase> {};
@@ -34,25 +34,25 @@ TEST_P(OffsetColorCases, GivesTheExpectedColour)
 
 INSTANTIATE_TEST_SUITE_P(
     Button, OffsetColorCases,
-    ::testing::Values(
-        OffsetCase{"ClassicFaceRaised", Rgb(212, 208, 200), 48, false, true, Rgb(255, 255, 250)},
-        OffsetCase{"WhiteShadow", Rgb(255, 255, 255), -64, false, false, Rgb(191, 191, 191)},
-        OffsetCase{"WhiteShadowSoft", Rgb(255, 255, 255), -64, true, false, Rgb(223, 223, 223)},
-        OffsetCase{"ClampsAtZero", Rgb(10, 100, 30), -40, false, false, Rgb(0, 60, 0)},
-        OffsetCase{"ClampsAt255", Rgb(250, 0, 240), 31, false, false, Rgb(255, 31, 255)},
-        // Blue moves by n * blue / 192, truncated toward zero.
-        OffsetCase{"BlueScaledDown", Rgb(100, 100, 100), -25, false, true, Rgb(75, 75, 87)},
-        OffsetCase{"BlueScaledNoBlue", Rgb(100, 100, 0), -104, false, true, Rgb(0, 0, 0)},
-        // A soft bevel halves the move with truncation: -5 becomes -2.
-        OffsetCase{"SoftOddMove", Rgb(100, 100, 100), -5, true, false, Rgb(98, 98, 98)},
-        // The high byte of a colour is dropped.
-        OffsetCase{"HighByteIgnored", 0x05000000u | Rgb(1, 2, 3), 0, false, false, Rgb(1, 2, 3)}),
+    ::testing::Values(OffsetCase{"ClassicFaceRaised", Rgb(212, 208, 200), 48, false, true, Rgb(255, 255, 250)},
+                      OffsetCase{"WhiteShadow", Rgb(255, 255, 255), -64, false, false, Rgb(191, 191, 191)},
+                      OffsetCase{"WhiteShadowSoft", Rgb(255, 255, 255), -64, true, false, Rgb(223, 223, 223)},
+                      OffsetCase{"ClampsAtZero", Rgb(10, 100, 30), -40, false, false, Rgb(0, 60, 0)},
+                      OffsetCase{"ClampsAt255", Rgb(250, 0, 240), 31, false, false, Rgb(255, 31, 255)},
+                      // Blue moves by n * blue / 192, truncated toward zero.
+                      OffsetCase{"BlueScaledDown", Rgb(100, 100, 100), -25, false, true, Rgb(75, 75, 87)},
+                      OffsetCase{"BlueScaledNoBlue", Rgb(100, 100, 0), -104, false, true, Rgb(0, 0, 0)},
+                      // A soft bevel halves the move with truncation: -5 becomes -2.
+                      OffsetCase{"SoftOddMove", Rgb(100, 100, 100), -5, true, false, Rgb(98, 98, 98)},
+                      // The high byte of a colour is dropped.
+                      OffsetCase{"HighByteIgnored", 0x05000000u | Rgb(1, 2, 3), 0, false, false, Rgb(1, 2, 3)}),
     [](const ::testing::TestParamInfo<OffsetCase>& info) { return info.param.name; });
 
 TEST(LightenColor, LiftsBlackToTheLevelAndKeepsWhite)
 {
     EXPECT_EQ(LightenColor(Rgb(0, 255, 0), 176), Rgb(176, 255, 176));
-    EXPECT_EQ(LightenColor(Rgb(128, 10, 200), 128), Rgb(128 + 128 * 127 / 255, 128 + 10 * 127 / 255, 128 + 200 * 127 / 255));
+    EXPECT_EQ(LightenColor(Rgb(128, 10, 200), 128),
+              Rgb(128 + 128 * 127 / 255, 128 + 10 * 127 / 255, 128 + 200 * 127 / 255));
     EXPECT_EQ(LightenColor(Rgb(0, 0, 0), 0), Rgb(0, 0, 0));
 }
 

@@ -1,6 +1,6 @@
 #include "ui/button/button_data.h"
-#include "ui/button/control_data.h"
 #include "ui/button/button_property_table.h"
+#include "ui/button/control_data.h"
 #include "ui/button/property_text.h"
 
 #include <gtest/gtest.h>
@@ -58,8 +58,7 @@ TEST(ButtonData, KeysCompareWithoutRegardToCase)
 
 TEST(ButtonData, HoverColoursDefaultToTheColoursRead)
 {
-    const ButtonProperties p =
-        ReadButtonProperties(ControlData{{"bcol", "255"}, {"fcol", "65280"}}, ContainerFont());
+    const ButtonProperties p = ReadButtonProperties(ControlData{{"bcol", "255"}, {"fcol", "65280"}}, ContainerFont());
     EXPECT_EQ(p.backOver, 255u);
     EXPECT_EQ(p.foreOver, 65280u);
 }
@@ -137,8 +136,8 @@ TEST(ButtonData, HandPointerDecidesThePointerLast)
 
 TEST(ButtonData, UnreadableValuesFallBackToTheDefault)
 {
-    const ControlData data{{"BTYPE", "three"}, {"ENAB", "maybe"}, {"BCOL", "12x"}, {"FONT", "Tahoma;big"},
-                           {"PICPOS", "99999999999"}};
+    const ControlData data{
+        {"BTYPE", "three"}, {"ENAB", "maybe"}, {"BCOL", "12x"}, {"FONT", "Tahoma;big"}, {"PICPOS", "99999999999"}};
     const ButtonProperties p = ReadButtonProperties(data, ContainerFont());
     EXPECT_EQ(p.buttonType, 2);
     EXPECT_TRUE(p.enabled);
@@ -151,8 +150,7 @@ TEST(ButtonData, ColoursReadSignedOrUnsigned)
 {
     EXPECT_EQ(ReadButtonProperties(ControlData{{"BCOL", "-2147483633"}}, ContainerFont()).backcolor, 0x8000000Fu);
     EXPECT_EQ(ReadButtonProperties(ControlData{{"BCOL", "2147483663"}}, ContainerFont()).backcolor, 0x8000000Fu);
-    EXPECT_EQ(ReadButtonProperties(ControlData{{"BCOL", "4294967296"}}, ContainerFont()).backcolor,
-              kSystemButtonFace);
+    EXPECT_EQ(ReadButtonProperties(ControlData{{"BCOL", "4294967296"}}, ContainerFont()).backcolor, kSystemButtonFace);
 }
 
 TEST(ControlData, WritingTheDefaultRemovesTheKey)

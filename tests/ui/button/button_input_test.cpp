@@ -254,8 +254,9 @@ void ButtonInputTest::enterAndLeaveComeAfterTheirRedraws()
     QTest::mouseMove(&b, stage.Centre());
     QTest::mouseMove(&b, stage.Centre() + QPoint(2, 0));
     QTest::mouseMove(&stage.Window(), stage.Outside());
-    QTRY_COMPARE(log, (QStringList{QStringLiteral("MouseMove"), QStringLiteral("MouseEnter raised"),
-                                   QStringLiteral("MouseMove"), QStringLiteral("MouseLeave flat")}));
+    QTRY_COMPARE(log,
+                 (QStringList{QStringLiteral("MouseMove"), QStringLiteral("MouseEnter raised"),
+                              QStringLiteral("MouseMove"), QStringLiteral("MouseLeave flat")}));
 }
 
 void ButtonInputTest::pointerMovesCostNothingAfterTheFirst()

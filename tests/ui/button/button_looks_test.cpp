@@ -73,12 +73,21 @@ namespace {
 struct Edges {
     ColorRef topLeft, top, left, topRight, right, bottomLeft, bottom, bottomRight;
 };
-Edges Raised() { return {Classic::kHighlight, Classic::kHighlight, Classic::kHighlight, Classic::kShadow,
-                         Classic::kShadow,    Classic::kShadow,    Classic::kShadow,    Classic::kShadow}; }
-Edges Sunken() { return {Classic::kShadow,    Classic::kShadow,    Classic::kShadow,    Classic::kHighlight,
-                         Classic::kHighlight, Classic::kHighlight, Classic::kHighlight, Classic::kHighlight}; }
-Edges Flat() { return {Classic::kFace, Classic::kFace, Classic::kFace, Classic::kFace,
-                       Classic::kFace, Classic::kFace, Classic::kFace, Classic::kFace}; }
+Edges Raised()
+{
+    return {Classic::kHighlight, Classic::kHighlight, Classic::kHighlight, Classic::kShadow,
+            Classic::kShadow,    Classic::kShadow,    Classic::kShadow,    Classic::kShadow};
+}
+Edges Sunken()
+{
+    return {Classic::kShadow,    Classic::kShadow,    Classic::kShadow,    Classic::kHighlight,
+            Classic::kHighlight, Classic::kHighlight, Classic::kHighlight, Classic::kHighlight};
+}
+Edges Flat()
+{
+    return {Classic::kFace, Classic::kFace, Classic::kFace, Classic::kFace,
+            Classic::kFace, Classic::kFace, Classic::kFace, Classic::kFace};
+}
 
 void CheckEdges(const ButtonStage& stage, const Edges& e)
 {

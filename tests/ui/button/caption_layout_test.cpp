@@ -16,10 +16,10 @@ struct LayoutCase {
 
 void PrintTo(const LayoutCase& c, std::ostream* out)
 {
-    cases::Print(out, c.name)("position", c.position)
-        ("measuredIn", std::array{c.measuredIn.left, c.measuredIn.top, c.measuredIn.right, c.measuredIn.bottom})
-        ("caption", std::array{c.caption.left, c.caption.top, c.caption.right, c.caption.bottom})
-        ("picture", std::pair(c.picture.x, c.picture.y));
+    cases::Print(out, c.name)("position", c.position)(
+        "measuredIn", std::array{c.measuredIn.left, c.measuredIn.top, c.measuredIn.right, c.measuredIn.bottom})(
+        "caption", std::array{c.caption.left, c.caption.top, c.caption.right, c.caption.bottom})(
+        "picture", std::pair(c.picture.x, c.picture.y));
 }
 
 class CaptionLayoutCases : public ::testing::TestWithParam<LayoutCase> {};
@@ -42,8 +42,8 @@ TEST_P(CaptionLayoutCases, PlacesCaptionAndPicture)
     const CaptionLayout out = LayoutCaption(in);
     EXPECT_EQ(measuredIn, c.measuredIn);
     EXPECT_EQ(out.caption, c.caption);
-    EXPECT_EQ(out.pressedCaption, (Rect{c.caption.left + 1, c.caption.top + 1, c.caption.right + 1,
-                                        c.caption.bottom + 1}));
+    EXPECT_EQ(out.pressedCaption,
+              (Rect{c.caption.left + 1, c.caption.top + 1, c.caption.right + 1, c.caption.bottom + 1}));
     EXPECT_EQ(out.picture, c.picture);
     EXPECT_EQ(out.captionWidth, 40);
     EXPECT_EQ(out.captionHeight, 13);

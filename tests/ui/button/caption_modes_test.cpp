@@ -84,10 +84,12 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{"FlatDisabled", 9, kCaptionFlatDisabled, {{kRest, Rgb(60, 60, 60)}}},
         // OffsetColor((200, 200, 200), -104, blue-scaled): blue drops by 108.
         ModeCase{"GradientDisabled", 3, kCaptionGradientDisabled, {{kRest, Rgb(96, 96, 92)}}},
-        ModeCase{"ShadedDisabled", 14, kCaptionShadedDisabled,
+        ModeCase{"ShadedDisabled",
+                 14,
+                 kCaptionShadedDisabled,
                  {{kPressed, Rgb(250, 250, 250)}, {kRest, Rgb(100, 100, 100)}}},
-        ModeCase{"ShadedPressed", 14, kCaptionShadedPressed,
-                 {{kPressed, Rgb(10, 10, 10)}, {kRest, Rgb(250, 250, 250)}}}),
+        ModeCase{
+            "ShadedPressed", 14, kCaptionShadedPressed, {{kPressed, Rgb(10, 10, 10)}, {kRest, Rgb(250, 250, 250)}}}),
     [](const ::testing::TestParamInfo<ModeCase>& info) { return info.param.name; });
 
 TEST(CaptionEffect, RaisedSunkenAndShadowAroundTheCaption)
