@@ -102,7 +102,7 @@ public:
     Reading& CurrentReading() { return reading_; }
     const ToolbarState& Toolbar() const { return toolbar_; }
     // Sets the toolbar and the question box to `state`, touching only the
-    // controls whose state differs from the one applied last.
+    // buttons whose own enabled state differs from it.
     void ApplyToolbar(const ToolbarState& state);
 
     // The controls, for the parts of the program that fill them.

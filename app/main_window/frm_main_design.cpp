@@ -95,7 +95,7 @@ void frmMain::CreateToolbar()
         SetTag(control, FromView(kToolbarTags[ToolbarIndex(button)]));
         cmdTlb_[ToolbarIndex(button)] = control;
     }
-    // What ApplyToolbar compares its first state with.
+    // The buttons are made on.
     toolbar_.AllOn();
 }
 

@@ -43,13 +43,12 @@ void frmMain::OpenForm(FormRole role)
 
 void frmMain::ApplyToolbar(const ToolbarState& state)
 {
-    // Each button change redraws the button, so only the buttons that differ
-    // from the state applied last are touched. The question box is set
-    // either way: it is also turned off on its own while browsing.
-    const ToolbarState before = toolbar_;
+    // Each button change redraws the button, so only the buttons whose own
+    // state differs are touched. The question box is set either way: it is
+    // also turned off on its own while browsing.
     toolbar_ = state;
     const auto turns = [&](ToolbarCommand button, bool on) {
-        return state.Enabled(button) == on && before.Enabled(button) != on;
+        return state.Enabled(button) == on && cmdTlb(button)->Enabled() != on;
     };
     // What comes on goes first, so that a focused control about to go off
     // hands the focus in one step to where it belongs (the question when it
