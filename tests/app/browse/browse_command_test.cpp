@@ -1,6 +1,7 @@
 // The Browse command of the main window and the browse window together,
 // over a store in memory, Fade off.
 #include "tests/fakes/memory_run.h"
+#include "tests/fakes/toolbar_row.h"
 #include "tests/support/headless_session.h"
 
 #include "app/browse/frm_look.h"
@@ -37,14 +38,7 @@ protected:
     frmLook& Look() const { return *qobject_cast<frmLook*>(main->Form(FormRole::Look)->Window()); }
     void Press(ToolbarCommand command) { emit main->cmdTlb(command)->Click(); }
 
-    Row Toolbar() const
-    {
-        Row row{};
-        for (const ToolbarCommand button : kToolbarCommands)
-            row[ToolbarIndex(button)] = main->cmdTlb(button)->Enabled();
-        row[9] = main->txtQuestion()->isEnabled();
-        return row;
-    }
+    Row Toolbar() const { return testing_support::ToolbarRowOf(*main); }
 
     // The hexagram on the figure, or 0 when the main window shows none.
     int Shown() const

@@ -1,4 +1,5 @@
 #include "tests/app/reading/reading_rig.h"
+#include "tests/fakes/toolbar_row.h"
 
 #include "core/settings_keys.h"
 #include "platform/resources.h"
@@ -64,14 +65,7 @@ bool ReadingRig::FigureHas(platform::ColorRef colour, int left, int top, int rig
 
 int ReadingRig::RowTop(int position) const { return window->picHex()->ScaleHeight() - 16 * position; }
 
-std::array<bool, 10> ReadingRig::ToolbarRow() const
-{
-    std::array<bool, 10> row{};
-    for (const ToolbarCommand button : kToolbarCommands)
-        row[ToolbarIndex(button)] = window->cmdTlb(button)->Enabled();
-    row[9] = window->txtQuestion()->isEnabled();
-    return row;
-}
+std::array<bool, 10> ReadingRig::ToolbarRow() const { return testing_support::ToolbarRowOf(*window); }
 
 QString SectionText(int number, int k)
 {

@@ -1,4 +1,5 @@
 #include "tests/app/window/main_window_rig.h"
+#include "tests/fakes/toolbar_row.h"
 #include "tests/support/headless_session.h"
 
 #include "app/main_window/search_form.h"
@@ -104,14 +105,7 @@ protected:
         emit find->cmdFind()->Click();
         return message;
     }
-    Row Toolbar() const
-    {
-        Row row{};
-        for (const ToolbarCommand button : kToolbarCommands)
-            row[ToolbarIndex(button)] = main->cmdTlb(button)->Enabled();
-        row[9] = main->txtQuestion()->isEnabled();
-        return row;
-    }
+    Row Toolbar() const { return testing_support::ToolbarRowOf(*main); }
     QString Selected() const { return main->txtAnswer()->textCursor().selectedText(); }
 
     MainWindowRig rig;
