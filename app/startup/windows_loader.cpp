@@ -15,13 +15,16 @@ namespace {
 
 // Reading fontconfig's configuration is the longest single step of the
 // windows' start and needs nothing of theirs, so it runs while the windows
-// library loads. Qt's own FcInit later finds the configuration loaded.
-void LoadFontConfiguration()
+// library loads. Qt's own FcInit later finds the configuration loaded. The
+// library itself is opened here, before the thread starts: the loader lets
+// one dlopen run at a time, so a thread opening it would wait for the
+// windows library to finish loading and gain nothing.
+using FontConfigInit = int (*)();
+
+FontConfigInit FindFontConfigInit()
 {
-    if (void* fontconfig = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_LOCAL)) {
-        if (auto* init = reinterpret_cast<int (*)()>(dlsym(fontconfig, "FcInit")))
-            init();
-    }
+    void* fontconfig = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_LOCAL);
+    return fontconfig != nullptr ? reinterpret_cast<FontConfigInit>(dlsym(fontconfig, "FcInit")) : nullptr;
 }
 
 } // namespace
@@ -32,7 +35,10 @@ int StartWindows(int argc, char* argv[])
     // whose pages stay in use after the thread is done; one arena serves them
     // all with less memory, and they seldom allocate at the same moment.
     mallopt(M_ARENA_MAX, 1);
-    std::thread fontConfiguration(LoadFontConfiguration);
+    std::thread fontConfiguration([init = FindFontConfigInit()] {
+        if (init != nullptr)
+            init();
+    });
     // A bare name: the loader looks in the program's RUNPATH, the private
     // folder that also holds the counter library. Never unloaded: Qt's
     // objects in it live until the process ends. Lazy binding resolves only
