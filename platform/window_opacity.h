@@ -7,4 +7,9 @@ namespace quenlark::platform {
 // the offscreen platform have no per-window opacity.
 bool CanChangeWindowOpacity();
 
+// Starts finding the answer on a worker thread, so that the next call of
+// CanChangeWindowOpacity takes it without a wait on the display server. Call
+// it once the application object exists.
+void PrepareWindowOpacityCheck();
+
 } // namespace quenlark::platform

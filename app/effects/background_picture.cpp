@@ -12,20 +12,35 @@
 
 namespace quenlark {
 
-BackgroundPicture::BackgroundPicture() : BackgroundPicture(platform::LoadBitmapResource("BACKGROUND")) {}
+BackgroundPicture::BackgroundPicture() = default;
 
-BackgroundPicture::BackgroundPicture(const platform::Bitmap& picture)
-    : copy_(Dib24FromImage(picture))
-    , ratio_(picture.isNull() ? 1.0 : picture.devicePixelRatio())
-    , dc_(platform::DeviceContext::CreateCompatible(static_cast<const platform::DeviceContext*>(nullptr)))
-{
-    TintBackground();
-}
+BackgroundPicture::BackgroundPicture(const platform::Bitmap& picture) { Load(picture); }
 
 BackgroundPicture::~BackgroundPicture() = default;
 
+void BackgroundPicture::Load(const platform::Bitmap& picture)
+{
+    loaded_ = true;
+    copy_ = Dib24FromImage(picture);
+    ratio_ = picture.isNull() ? 1.0 : picture.devicePixelRatio();
+    dc_ = platform::DeviceContext::CreateCompatible(static_cast<const platform::DeviceContext*>(nullptr));
+    TintBackground();
+}
+
+BackgroundPicture& BackgroundPicture::Loaded()
+{
+    if (!loaded_)
+        Load(platform::LoadBitmapResource("BACKGROUND"));
+    return *this;
+}
+
 void BackgroundPicture::TintBackground()
 {
+    // Not loaded yet: loading tints it to the current button face.
+    if (!loaded_) {
+        Loaded();
+        return;
+    }
     if (copy_.IsEmpty())
         return;
     quenlark::TintBackground(copy_, platform::GetSysColor(platform::COLOR_BTNFACE));
@@ -36,7 +51,7 @@ void BackgroundPicture::TintBackground()
 
 void BackgroundPicture::TileBackground(platform::WindowHandle window)
 {
-    if (copy_.IsEmpty() || window == nullptr)
+    if (window == nullptr || Loaded().copy_.IsEmpty())
         return;
     const auto dc = platform::GetDC(window);
     const platform::Size tile = dc_->Extent();

@@ -14,8 +14,10 @@ namespace quenlark {
 // so that its average colour is the button face. One for the whole run.
 class BackgroundPicture final : public ui::BackgroundTiler {
 public:
-    // Loads the "BACKGROUND" bitmap and tints it. Without the bitmap there is
-    // nothing to tile, and windows keep their plain background.
+    // The "BACKGROUND" bitmap, tinted. It is loaded when first tiled or
+    // tinted, which is when the first window paints: the start does not wait
+    // for it. Without the bitmap there is nothing to tile, and windows keep
+    // their plain background.
     BackgroundPicture();
     // From a given picture; one drawn at twice the size carries a ratio of 2.
     explicit BackgroundPicture(const platform::Bitmap& picture);
@@ -31,11 +33,16 @@ public:
     // top-left corner on. Call it while the window paints.
     void TileBackground(platform::WindowHandle window) override;
 
-    bool IsEmpty() const { return copy_.IsEmpty(); }
-    const platform::DeviceContext& Context() const { return *dc_; }
-    const Dib24& Copy() const { return copy_; }
+    bool IsEmpty() { return Loaded().copy_.IsEmpty(); }
+    const platform::DeviceContext& Context() { return *Loaded().dc_; }
+    const Dib24& Copy() { return Loaded().copy_; }
 
 private:
+    // Takes a picture and tints it, once.
+    void Load(const platform::Bitmap& picture);
+    BackgroundPicture& Loaded();
+
+    bool loaded_ = false;
     Dib24 copy_;
     double ratio_ = 1; // device pixels of the picture per logical pixel
     std::unique_ptr<platform::DeviceContext> dc_;

@@ -10,6 +10,7 @@
 #include "platform/session_bus.h"
 #include "platform/system_colors.h"
 #include "platform/window_appearance.h"
+#include "platform/window_opacity.h"
 #include "ui/button/button.h"
 #include "ui/figure_resources.h"
 #include "ui/picture_box.h"
@@ -31,9 +32,11 @@ void frmMain::PrepareLoad()
 {
     platform::PrepareFaceTable();
     platform::ConnectSessionBusEarly();
-    // In the order the load draws them: the landscape, the toolbar, the logo.
-    platform::PrepareBitmapResources(
-        {"ZEN", "TLB_0", "TLB_1", "TLB_2", "TLB_3", "TLB_4", "TLB_5", "TLB_6", "TLB_7", "TLB_8", "QUENLARK"});
+    platform::PrepareWindowOpacityCheck();
+    // In the order the load draws them: the landscape, the toolbar, the logo;
+    // then the texture behind the controls, first needed when the window paints.
+    platform::PrepareBitmapResources({"ZEN", "TLB_0", "TLB_1", "TLB_2", "TLB_3", "TLB_4", "TLB_5", "TLB_6", "TLB_7",
+                                      "TLB_8", "QUENLARK", "BACKGROUND"});
 }
 
 void frmMain::Load()

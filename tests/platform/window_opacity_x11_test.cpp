@@ -28,6 +28,27 @@ TEST(WindowOpacityOnX11, ShowsOnlyWhileACompositingManagerRuns)
     EXPECT_FALSE(CanChangeWindowOpacity());
 }
 
+// The answer found ahead on a worker is the one the display gives, and it is
+// used once: a compositing manager that goes away later is seen.
+TEST(WindowOpacityOnX11, AnAnswerFoundAheadIsTheDisplaysAndIsUsedOnce)
+{
+    const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
+    ASSERT_NE(display, nullptr);
+
+    PrepareWindowOpacityCheck();
+    EXPECT_FALSE(CanChangeWindowOpacity());
+    {
+        const smoke::StandInCompositor compositor(display.get());
+        ASSERT_TRUE(compositor.Owned());
+        PrepareWindowOpacityCheck();
+        EXPECT_TRUE(CanChangeWindowOpacity());
+        EXPECT_TRUE(CanChangeWindowOpacity());
+    }
+    PrepareWindowOpacityCheck();
+    EXPECT_FALSE(CanChangeWindowOpacity());
+    EXPECT_FALSE(CanChangeWindowOpacity());
+}
+
 } // namespace
 } // namespace quenlark::platform
 
