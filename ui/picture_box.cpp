@@ -45,8 +45,9 @@ void PictureBox::FitImage()
 {
     // A fresh context takes the ratio of the screen the box is on now.
     std::unique_ptr<platform::DeviceContext> fitted = platform::DeviceContext::CreateCompatible(this);
-    platform::Bitmap bitmap = fitted->CreateCompatibleBitmap(ScaleWidth(), ScaleHeight());
-    fitted->SelectBitmap(bitmap);
+    // Handed over, not copied: a second reference would make the first
+    // drawing copy every pixel.
+    fitted->SelectBitmap(fitted->CreateCompatibleBitmap(ScaleWidth(), ScaleHeight()));
     fitted->FillRect(platform::Rect{0, 0, ScaleWidth(), ScaleHeight()}, platform::GetSysColor(platform::COLOR_BTNFACE));
     // What was drawn stays, anchored at the top-left corner.
     if (image_) {
@@ -59,7 +60,9 @@ void PictureBox::FitImage()
 void PictureBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    FitImage();
+    // Drawing may have fitted the picture to the new size already, before
+    // the event came.
+    FollowGeometry();
 }
 
 void PictureBox::paintEvent(QPaintEvent* /*event*/)
