@@ -215,6 +215,7 @@ private:
     std::unique_ptr<platform::DeviceContext> image_;
     std::unique_ptr<button::ButtonCanvas> canvas_;
     int redraws_ = 0;
+    bool paintingWhole_ = false; // inside a paint of the whole button
     int shortcutId_ = 0;
     bool leftPressed_ = false;
     QPoint lastGlobalPointer_;

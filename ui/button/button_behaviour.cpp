@@ -163,7 +163,10 @@ void ButtonBehaviour::Shown()
         host_.TakeBackgroundCopy();
     drawingEnabled_ = true;
     RebuildPalette();
-    Redraw(DrawState::Up, true);
+    // Drawn when the window first shows its image: a window being shown is
+    // put on the screen first and painted after, and what is drawn before
+    // would only delay it.
+    drawOnExpose_ = true;
 }
 
 void ButtonBehaviour::Hidden() { drawingEnabled_ = false; }
@@ -194,6 +197,8 @@ void ButtonBehaviour::Refresh()
 
 void ButtonBehaviour::Exposed()
 {
+    if (drawOnExpose_)
+        Redraw(DrawState::Up, true);
     if (redrawMissed_ && host_.WindowRedraw())
         RedrawAll();
 }
@@ -222,6 +227,7 @@ void ButtonBehaviour::Redraw(DrawState state, bool force)
         return;
     }
     redrawMissed_ = false;
+    drawOnExpose_ = false;
     lastState_ = state;
     lastCaption_ = props_.caption;
 

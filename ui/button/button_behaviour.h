@@ -38,8 +38,9 @@ public:
     // Turn the window's redraw off and on; on again, everything is redrawn.
     void DisableRefresh();
     void Refresh();
-    // The window is about to show its image: a redraw missed while its
-    // redraw was off, however it was turned on again, is made now.
+    // The window is about to show its image: the first drawing since it was
+    // shown, or a redraw missed while its redraw was off (however it was
+    // turned on again), is made now.
     void Exposed();
 
     // Input, in the window's terms.
@@ -94,6 +95,7 @@ private:
 
     bool drawingEnabled_ = true; // off while hidden
     bool redrawMissed_ = false;
+    bool drawOnExpose_ = false; // shown, not drawn since
     bool hovering_ = false;
     bool hasFocus_ = false;
     bool keyboardFocus_ = false;

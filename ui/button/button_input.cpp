@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QShortcutEvent>
 
 namespace quenlark::ui {
@@ -32,9 +33,13 @@ bool cButton::event(QEvent* event)
     return QWidget::event(event);
 }
 
-void cButton::paintEvent(QPaintEvent* /*event*/)
+void cButton::paintEvent(QPaintEvent* event)
 {
+    // A drawing made now is shown by this paint when it covers the whole
+    // button; asking for another paint would show it twice.
+    paintingWhole_ = event->region().contains(rect());
     behaviour_.Exposed();
+    paintingWhole_ = false;
     if (image_->Bitmap().isNull())
         return;
     const std::unique_ptr<platform::DeviceContext> window = platform::GetDC(this);

@@ -109,7 +109,8 @@ void cButton::EndPaint()
 {
     canvas_.reset();
     ++redraws_;
-    update();
+    if (!paintingWhole_)
+        update();
 }
 
 void cButton::ShowImageNow() { repaint(); }

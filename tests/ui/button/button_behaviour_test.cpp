@@ -249,17 +249,33 @@ TEST(ButtonBehaviour, RefreshIsTheWindowsRedrawSwitch)
     f.button.DisableRefresh();
     f.button.Shown();
     EXPECT_TRUE(f.host.windowRedraw);
+    f.button.Exposed();
     EXPECT_EQ(f.host.paints, 3);
 }
 
-TEST(ButtonBehaviour, HidingStopsDrawingAndShowingDrawsUpAgain)
+// A shown button draws when the window first shows its image, not before:
+// the window is put on the screen without waiting for its buttons.
+TEST(ButtonBehaviour, HidingStopsDrawingAndShowingDrawsUpWhenFirstExposed)
 {
     ButtonFixture f;
     f.button.Hidden();
     f.button.FocusChanged(true);
     EXPECT_EQ(f.host.paints, 0);
     f.button.Shown();
+    EXPECT_EQ(f.TakeLog(), Log{});
+    f.button.Exposed();
     EXPECT_EQ(f.TakeLog(), (Log{"paint up"}));
+    f.button.Exposed();
+    EXPECT_EQ(f.TakeLog(), Log{});
+
+    // A change between the showing and the first exposure draws at once;
+    // the exposure then has nothing left to draw.
+    f.button.Hidden();
+    f.button.Shown();
+    f.button.FocusChanged(false);
+    EXPECT_EQ(f.host.paints, 2);
+    f.button.Exposed();
+    EXPECT_EQ(f.host.paints, 2);
 }
 
 struct ReactionCase {

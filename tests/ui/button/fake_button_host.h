@@ -151,6 +151,7 @@ struct ButtonFixture {
         host.caption = p.caption;
         button.PropertiesRead();
         button.Shown();
+        button.Exposed();
         log.clear();
         host.paints = 0;
     }
