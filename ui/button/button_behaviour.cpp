@@ -28,8 +28,13 @@ PaletteSources ButtonBehaviour::Sources(ColorRef back) const
 
 void ButtonBehaviour::RebuildPalette() { palette_ = BuildPalette(Sources(props_.backcolor)); }
 
-void ButtonBehaviour::LayOut()
+void ButtonBehaviour::LayOut() { layoutStale_ = true; }
+
+void ButtonBehaviour::LayOutNow() const
 {
+    if (!layoutStale_)
+        return;
+    layoutStale_ = false;
     const Size client = host_.ClientSize();
     focusRect_ = FocusRectOf(props_.buttonType, client);
     CaptionLayoutInput in;
@@ -246,8 +251,8 @@ void ButtonBehaviour::Redraw(DrawState state, bool force)
     p.specialEffect = props_.specialEffect;
     // The custom scheme's hover face changes every colour derived from it.
     p.palette = props_.colorScheme == kSchemeCustom && hovering_ ? BuildPalette(Sources(props_.backOver)) : palette_;
-    p.layout = layout_;
-    p.focusRect = focusRect_;
+    p.layout = Layout();
+    p.focusRect = FocusRect();
     p.hasPictureNormal = props_.pictureNormal.present;
     p.hasPictureOver = props_.pictureOver.present;
     p.pictureSize = pictureSize_;

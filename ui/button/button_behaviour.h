@@ -75,14 +75,26 @@ public:
     std::int16_t LastMouseButton() const { return lastMouseButton_; }
     const std::string& AccessKey() const { return accessKey_; }
     const ButtonPalette& Palette() const { return palette_; }
-    const CaptionLayout& Layout() const { return layout_; }
-    Rect FocusRect() const { return focusRect_; }
+    const CaptionLayout& Layout() const
+    {
+        LayOutNow();
+        return layout_;
+    }
+    Rect FocusRect() const
+    {
+        LayOutNow();
+        return focusRect_;
+    }
     Size PictureSize() const { return pictureSize_; }
 
 private:
     PaletteSources Sources(ColorRef back) const;
     void RebuildPalette();
+    // Marks the caption's layout for measuring again; measuring waits until
+    // a drawing or a caller needs it, so that a hidden button, or one whose
+    // caption and font are set one after the other, measures once.
     void LayOut();
+    void LayOutNow() const;
     void DeriveAccessKey();
     void React(const PropertyInfo& info);
     void RedrawAll();
@@ -106,8 +118,10 @@ private:
     std::uint8_t lastKey_ = 0;
     std::string accessKey_;
     ButtonPalette palette_;
-    CaptionLayout layout_;
-    Rect focusRect_;
+    // Measured when first needed after a change (LayOutNow).
+    mutable bool layoutStale_ = true;
+    mutable CaptionLayout layout_;
+    mutable Rect focusRect_;
     Size pictureSize_;
 };
 
