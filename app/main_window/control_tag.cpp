@@ -19,7 +19,7 @@ void SetTag(QObject* control, const QString& tag)
         return;
     control->setProperty(ui::kTagProperty, tag);
     // The tag is the control's description for a screen reader.
-    if (QAccessible::isActive()) {
+    if (ui::WorthAnnouncing(control)) {
         QAccessibleEvent event(control, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
     }

@@ -114,7 +114,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
 
 void Notify(cButton* button, const QString& key)
 {
-    if (!QAccessible::isActive())
+    if (!WorthAnnouncing(button))
         return;
     // Enabled needs nothing here: the window follows it, and Qt tells of that.
     if (key == QLatin1String("VALUE")) {
@@ -129,6 +129,12 @@ void Notify(cButton* button, const QString& key)
 }
 
 } // namespace
+
+bool WorthAnnouncing(const QObject* control)
+{
+    const auto* widget = qobject_cast<const QWidget*>(control);
+    return (widget == nullptr || widget->isVisible()) && QAccessible::isActive();
+}
 
 void MakeAccessible(cButton& button)
 {
@@ -149,7 +155,7 @@ void MakeAccessible(cButton& button)
 void SetAccessibleShortcut(cButton& button, const QKeySequence& keys)
 {
     button.setProperty(kShortcutProperty, QVariant::fromValue(keys));
-    if (QAccessible::isActive()) {
+    if (WorthAnnouncing(&button)) {
         QAccessibleEvent event(&button, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
     }
