@@ -24,6 +24,11 @@ namespace {
 
 QString BitmapPath(std::string_view name) { return QStringLiteral(":/BITMAP/") + detail::ToQString(name); }
 
+QString IconPath(std::string_view name, int size)
+{
+    return QStringLiteral(":/ICON/") + detail::ToQString(name) + QLatin1Char('-') + QString::number(size);
+}
+
 // The pictures carry no suffix; naming the format from the first bytes spares
 // Qt asking the MIME database what they are.
 const char* FormatOf(const QByteArray& bytes)
@@ -149,15 +154,18 @@ QIcon LoadIconResource(std::string_view name, const std::vector<int>& sizes)
     // database.
     QIcon icon;
     for (const int size : sizes)
-        icon.addPixmap(QPixmap::fromImage(
-            Decode(QStringLiteral(":/ICON/") + detail::ToQString(name) + QLatin1Char('-') + QString::number(size))));
+        icon.addPixmap(QPixmap::fromImage(Pictures().Get(IconPath(name, size))));
     return icon;
 }
 
-void PrepareBitmapResources(const std::vector<std::string_view>& names)
+void PrepareBitmapResources(const std::vector<std::string_view>& names, std::string_view icon,
+                            const std::vector<int>& iconSizes)
 {
     const double ratio = DisplayDevicePixelRatio();
     std::vector<QString> keys;
+    if (!icon.empty())
+        for (const int size : iconSizes)
+            keys.push_back(IconPath(icon, size));
     for (const std::string_view name : names)
         keys.push_back(VariantKey(name, ratio));
     Pictures().Prepare(std::move(keys));

@@ -6,6 +6,7 @@
 #include "app/main_window/control_tag.h"
 #include "app/main_window/main_window_accessible.h"
 #include "app/main_window/main_window_shortcuts.h"
+#include "app/main_window/program_icon.h"
 #include "app/main_window/question_validator.h"
 #include "app/main_window/reading_actions.h"
 #include "app/splash/frm_splash.h"
@@ -33,9 +34,7 @@ constexpr std::int32_t kPictureAbove = 2;
 
 QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// Window icons are drawn at most 64 pixels; the larger sizes serve the
-// desktop entry, and decoding them would only slow the start.
-QIcon ProgramIcon() { return platform::LoadIconResource("quenlark", {16, 32, 48, 64}); }
+QIcon ProgramIcon() { return platform::LoadIconResource(kProgramIcon, ProgramIconSizes()); }
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "app/effects/text_margins.h"
 #include "app/effects/window_effects.h"
 #include "app/logic/answer_color.h"
+#include "app/main_window/program_icon.h"
 #include "app/splash/frm_splash.h"
 #include "platform/fonts.h"
 #include "platform/resources.h"
@@ -33,10 +34,12 @@ void frmMain::PrepareLoad()
     platform::PrepareFaceTable();
     platform::ConnectSessionBusEarly();
     platform::PrepareWindowOpacityCheck();
-    // In the order the load draws them: the landscape, the toolbar, the logo;
-    // then the texture behind the controls, first needed when the window paints.
+    // The window's icon, then the pictures in the order the load draws them:
+    // the landscape, the toolbar, the logo; then the texture behind the
+    // controls, first needed when the window paints.
     platform::PrepareBitmapResources({"ZEN", "TLB_0", "TLB_1", "TLB_2", "TLB_3", "TLB_4", "TLB_5", "TLB_6", "TLB_7",
-                                      "TLB_8", "QUENLARK", "BACKGROUND"});
+                                      "TLB_8", "QUENLARK", "BACKGROUND"},
+                                     kProgramIcon, ProgramIconSizes());
 }
 
 void frmMain::Load()
