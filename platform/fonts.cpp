@@ -13,6 +13,7 @@
 #include <cstring>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -32,30 +33,27 @@ bool SameFace(std::string_view a, std::string_view b)
            });
 }
 
-// The faces the designs name, as asked of Qt. Few are installed on a Linux
-// desktop, and fontconfig's search for what stands in for a missing one is
-// slow; it is made once per face, on a worker thread while the start goes on.
-constexpr std::string_view kDesignFaces[] = {"Tahoma", "Verdana", "DejaVu Sans Condensed", "Wingdings", "Webdings"};
+} // namespace
 
-// A missing face and the installed family Qt settles on for it.
-using FaceTable = std::vector<std::pair<QString, QString>>;
-
-FaceTable FindStandIns()
+FaceStandIns SearchFaceStandIns()
 {
-    FaceTable table;
+    FaceStandIns table;
     for (const std::string_view face : kDesignFaces) {
         const QString name = detail::ToQString(face);
         if (QFontDatabase::hasFamily(name))
             continue;
         const QString standIn = QFontInfo(QFont(name)).family();
         if (!standIn.isEmpty() && standIn != name)
-            table.emplace_back(name, standIn);
+            table.push_back({std::string(face), detail::ToStdString(standIn)});
     }
     return table;
 }
 
+namespace {
+
 std::mutex g_faceTableMutex;
-std::future<FaceTable> g_faceSearch;
+std::optional<FaceStandIns> g_givenTable;
+std::future<FaceStandIns> g_faceSearch;
 bool g_faceTableApplied = false;
 
 // Qt's substitution table then answers every later request for a face at
@@ -66,18 +64,35 @@ void ApplyFaceTable()
     if (g_faceTableApplied)
         return;
     g_faceTableApplied = true;
-    const FaceTable table = g_faceSearch.valid() ? g_faceSearch.get() : FindStandIns();
+    const FaceStandIns table = g_givenTable ? *g_givenTable
+        : g_faceSearch.valid()              ? g_faceSearch.get()
+                                            : SearchFaceStandIns();
     for (const auto& [face, standIn] : table)
-        QFont::insertSubstitution(face, standIn);
+        QFont::insertSubstitution(detail::ToQString(face), detail::ToQString(standIn));
 }
 
 } // namespace
 
+void UseFaceStandIns(FaceStandIns table)
+{
+    const std::lock_guard lock(g_faceTableMutex);
+    if (!g_faceTableApplied)
+        g_givenTable = std::move(table);
+}
+
 void PrepareFaceTable()
 {
     const std::lock_guard lock(g_faceTableMutex);
-    if (!g_faceTableApplied && !g_faceSearch.valid())
-        g_faceSearch = std::async(std::launch::async, FindStandIns);
+    if (g_faceTableApplied || g_faceSearch.valid())
+        return;
+    // With the table given, only Qt's list of the installed fonts is left to
+    // read, which the first font would wait for; it is read here all the same.
+    g_faceSearch = g_givenTable ? std::async(std::launch::async,
+                                             [] {
+                                                 QFontDatabase::hasFamily(QString());
+                                                 return FaceStandIns();
+                                             })
+                                : std::async(std::launch::async, SearchFaceStandIns);
 }
 
 std::string_view InstalledFaceFor(std::string_view faceName)

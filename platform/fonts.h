@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/design_faces.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -18,6 +20,11 @@ std::string_view InstalledFaceFor(std::string_view faceName);
 // in for the ones the designs name; the first font asked for by name waits for
 // it. Once the application object exists; without it the first font searches.
 void PrepareFaceTable();
+// The faces that stand in, found before the application object existed (by
+// fontconfig directly): the search is then left out. Before the first font.
+void UseFaceStandIns(FaceStandIns table);
+// Qt's own answer: what its fallback takes for each missing face.
+FaceStandIns SearchFaceStandIns();
 
 constexpr std::uint8_t DEFAULT_QUALITY = 0;
 constexpr std::uint8_t DRAFT_QUALITY = 1;

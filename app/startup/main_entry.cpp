@@ -10,6 +10,7 @@
 #include "app/options/options_form.h"
 #include "app/startup/run_context.h"
 #include "platform/display.h"
+#include "platform/fonts.h"
 #include "platform/message_box.h"
 #include "platform/os_version.h"
 #include "platform/settings/sqlite_settings_store.h"
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quenlark {
@@ -53,7 +55,7 @@ std::string CommandLine() { return QCoreApplication::arguments().mid(1).join(QLa
 
 } // namespace
 
-int Main(int argc, char* argv[])
+int Main(int argc, char* argv[], const FontsReady& fontsReady)
 {
     ChooseWindowingPlatform();
     QApplication application(argc, argv);
@@ -64,6 +66,10 @@ int Main(int argc, char* argv[])
     // The main window ends the run itself once its shutdown is over; the
     // fades hide windows on the way there.
     QApplication::setQuitOnLastWindowClosed(false);
+    if (fontsReady) {
+        if (std::optional<platform::FaceStandIns> standIns = fontsReady())
+            platform::UseFaceStandIns(std::move(*standIns));
+    }
     frmMain::PrepareLoad();
 
     if (const auto refusal = StartupDisplayRefusal(platform::DisplayBitsPerPixel(), platform::DisplayHeight())) {

@@ -1,9 +1,18 @@
 #pragma once
 
+#include "platform/design_faces.h"
+
+#include <functional>
+#include <optional>
+
 namespace quenlark {
+
+// Waits, where given, for the font configuration read beside the start, and
+// answers the installed faces that stand in for the designs' missing ones.
+using FontsReady = std::function<std::optional<platform::FaceStandIns>()>;
 
 // The program: checks the screen, prepares what every window shares, shows
 // the main window and runs until it has been closed.
-int Main(int argc, char* argv[]);
+int Main(int argc, char* argv[], const FontsReady& fontsReady = {});
 
 } // namespace quenlark

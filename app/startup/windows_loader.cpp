@@ -1,5 +1,6 @@
 #include "app/startup/windows_loader.h"
 
+#include "app/startup/face_stand_ins.h"
 #include "app/startup/windows_entry.h"
 
 #include <dlfcn.h>
@@ -7,25 +8,65 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <optional>
 #include <thread>
+#include <vector>
 
 namespace quenlark {
 
 namespace {
 
 // Reading fontconfig's configuration is the longest single step of the
-// windows' start and needs nothing of theirs, so it runs while the windows
-// library loads. Qt's own FcInit later finds the configuration loaded. The
-// library itself is opened here, before the thread starts: the loader lets
-// one dlopen run at a time, so a thread opening it would wait for the
-// windows library to finish loading and gain nothing.
-using FontConfigInit = int (*)();
+// windows' start and needs nothing of theirs, so a thread of its own reads it
+// while the windows library loads and the application object is made; the
+// windows wait for it (FontsReady) before their first font, and Qt's own
+// FcInit then finds the configuration loaded. The same thread then finds the
+// faces that stand in for the designs' missing ones. The library itself is
+// opened before the thread starts: the loader lets one dlopen run at a time,
+// so a thread opening it would wait for the windows library to finish
+// loading and gain nothing.
+class FontWork {
+public:
+    FontWork() : fontconfig_(dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_LOCAL)), thread_([this] { Run(); }) {}
+    ~FontWork() { Finish(); }
+    FontWork(const FontWork&) = delete;
+    FontWork& operator=(const FontWork&) = delete;
 
-FontConfigInit FindFontConfigInit()
-{
-    void* fontconfig = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_LOCAL);
-    return fontconfig != nullptr ? reinterpret_cast<FontConfigInit>(dlsym(fontconfig, "FcInit")) : nullptr;
-}
+    // Waits for the thread once; the stand-ins as the windows take them.
+    const char* const* Finish()
+    {
+        std::call_once(finished_, [this] {
+            thread_.join();
+            if (!standIns_)
+                return;
+            for (const platform::FaceStandIn& pair : *standIns_) {
+                names_.push_back(pair.face.c_str());
+                names_.push_back(pair.standIn.c_str());
+            }
+            names_.push_back(nullptr);
+        });
+        return names_.empty() ? nullptr : names_.data();
+    }
+
+private:
+    void Run()
+    {
+        auto* init = fontconfig_ != nullptr ? reinterpret_cast<int (*)()>(dlsym(fontconfig_, "FcInit")) : nullptr;
+        if (init != nullptr && init() != 0)
+            standIns_ = FindFaceStandIns(fontconfig_);
+    }
+
+    void* fontconfig_;
+    std::optional<platform::FaceStandIns> standIns_;
+    std::vector<const char*> names_;
+    std::once_flag finished_;
+    std::thread thread_; // last: it starts once the rest is in place
+};
+
+FontWork* g_fontWork = nullptr;
+
+extern "C" const char* const* FontsReady() { return g_fontWork != nullptr ? g_fontWork->Finish() : nullptr; }
 
 } // namespace
 
@@ -35,19 +76,14 @@ int StartWindows(int argc, char* argv[])
     // whose pages stay in use after the thread is done; one arena serves them
     // all with less memory, and they seldom allocate at the same moment.
     mallopt(M_ARENA_MAX, 1);
-    std::thread fontConfiguration([init = FindFontConfigInit()] {
-        if (init != nullptr)
-            init();
-    });
+    FontWork fontWork;
+    g_fontWork = &fontWork;
     // A bare name: the loader looks in the program's RUNPATH, the private
     // folder that also holds the counter library. Never unloaded: Qt's
     // objects in it live until the process ends. Lazy binding resolves only
     // the functions the windows call, which keeps their start as quick as
     // when they were linked into the program.
     void* library = dlopen(QUENLARK_WINDOWS_LIBRARY, RTLD_LAZY | RTLD_LOCAL);
-    // Joined before the windows start: two threads loading the configuration
-    // at once would each do all the work.
-    fontConfiguration.join();
     const char* why = nullptr;
     QuenlarkWindowsEntry entry = nullptr;
     if (library == nullptr) {
@@ -61,7 +97,10 @@ int StartWindows(int argc, char* argv[])
         std::fprintf(stderr, "quenlark: the windows cannot be started: %s\n", why != nullptr ? why : "no entry");
         return EXIT_FAILURE;
     }
-    return entry(argc, argv);
+    const int code = entry(argc, argv, FontsReady);
+    fontWork.Finish();
+    g_fontWork = nullptr;
+    return code;
 }
 
 } // namespace quenlark

@@ -21,7 +21,7 @@ cmake_minimum_required(VERSION 3.25)
 set(_parts
   counter           "^counter/"
   core              "^core/"
-  platform_types    "^platform/(geometry|color_ref|color_contrast|window_types|work_area|os_version_record)\\.h$"
+  platform_types    "^platform/(geometry|color_ref|color_contrast|window_types|work_area|os_version_record|design_faces)\\.h$"
   platform_settings "^platform/settings/"
   platform_text     "^platform/text_resources\\."
   platform          "^platform/"
@@ -43,7 +43,7 @@ set(_parts
   app_logic         "^app/logic/"
   browse_logic      "^app/browse/look_(figure|geometry|items)\\."
   help_logic        "^app/help/(contact_report|help_layout|help_pages)\\."
-  windows_loader    "^app/startup/windows_(loader|entry)\\.h$|^app/startup/windows_loader\\.cpp$"
+  windows_loader    "^app/startup/(windows_loader|windows_entry|face_stand_ins)\\.h$|^app/startup/(windows_loader|face_stand_ins)\\.cpp$"
   app_effects       "^app/(effects|splash)/"
   browse_window     "^app/browse/"
   help_window       "^app/help/"
@@ -70,7 +70,7 @@ set(_may_app_logic app_settings store platform_types core counter)
 set(_may_casting app_logic ${_may_app_logic})
 set(_may_browse_logic app_logic ${_may_app_logic})
 set(_may_help_logic app_logic text ${_may_app_logic})
-set(_may_windows_loader)
+set(_may_windows_loader platform_types)
 # The Qt parts: platform/ and the windows over it.
 set(_may_resources)
 set(_may_platform_text resources)
