@@ -11,7 +11,6 @@
 #include "platform/session_bus.h"
 #include "platform/system_colors.h"
 #include "platform/window_appearance.h"
-#include "platform/window_opacity.h"
 #include "ui/button/button.h"
 #include "ui/figure_resources.h"
 #include "ui/picture_box.h"
@@ -33,12 +32,12 @@ void frmMain::PrepareLoad()
 {
     platform::PrepareFaceTable();
     platform::ConnectSessionBusEarly();
-    platform::PrepareWindowOpacityCheck();
-    // The window's icon, then the pictures in the order the load draws them:
-    // the landscape, the toolbar, the logo; then the texture behind the
-    // controls, first needed when the window paints.
-    platform::PrepareBitmapResources({"ZEN", "TLB_0", "TLB_1", "TLB_2", "TLB_3", "TLB_4", "TLB_5", "TLB_6", "TLB_7",
-                                      "TLB_8", "QUENLARK", "BACKGROUND"},
+    // The window's icon, then the pictures in the order the window takes
+    // them: the line pictures of the manual entry, the landscape, the
+    // toolbar, the logo; then the texture behind the controls, first needed
+    // when the window paints.
+    platform::PrepareBitmapResources({"LINE_6", "LINE_7", "LINE_8", "LINE_9", "ZEN", "TLB_0", "TLB_1", "TLB_2", "TLB_3",
+                                      "TLB_4", "TLB_5", "TLB_6", "TLB_7", "TLB_8", "QUENLARK", "BACKGROUND"},
                                      kProgramIcon, ProgramIconSizes());
 }
 

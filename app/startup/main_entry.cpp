@@ -77,6 +77,9 @@ int Main(int argc, char* argv[], const FontsReady& fontsReady)
         return EXIT_FAILURE;
     }
 
+    // Asked on a worker while the store opens; the context below takes the
+    // answer, before the application object could go.
+    platform::PrepareWindowOpacityCheck();
     AppOptions options;
     BackgroundPicture background;
     WindowEffects effects(options);
