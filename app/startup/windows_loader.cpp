@@ -77,7 +77,6 @@ int StartWindows(int argc, char* argv[])
     // all with less memory, and they seldom allocate at the same moment.
     mallopt(M_ARENA_MAX, 1);
     FontWork fontWork;
-    g_fontWork = &fontWork;
     // A bare name: the loader looks in the program's RUNPATH, the private
     // folder that also holds the counter library. Never unloaded: Qt's
     // objects in it live until the process ends. Lazy binding resolves only
@@ -97,8 +96,9 @@ int StartWindows(int argc, char* argv[])
         std::fprintf(stderr, "quenlark: the windows cannot be started: %s\n", why != nullptr ? why : "no entry");
         return EXIT_FAILURE;
     }
+    // FontsReady reaches the thread only while the windows run.
+    g_fontWork = &fontWork;
     const int code = entry(argc, argv, FontsReady);
-    fontWork.Finish();
     g_fontWork = nullptr;
     return code;
 }
