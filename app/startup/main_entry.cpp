@@ -24,7 +24,6 @@
 #include <cstdlib>
 #include <optional>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace quenlark {
@@ -66,10 +65,8 @@ int Main(int argc, char* argv[], const FontsReady& fontsReady)
     // The main window ends the run itself once its shutdown is over; the
     // fades hide windows on the way there.
     QApplication::setQuitOnLastWindowClosed(false);
-    if (fontsReady) {
-        if (std::optional<platform::FaceStandIns> standIns = fontsReady())
-            platform::UseFaceStandIns(std::move(*standIns));
-    }
+    if (const platform::FaceStandIns* standIns = fontsReady ? fontsReady() : nullptr)
+        platform::UseFaceStandIns(*standIns);
     frmMain::PrepareLoad();
 
     if (const auto refusal = StartupDisplayRefusal(platform::DisplayBitsPerPixel(), platform::DisplayHeight())) {

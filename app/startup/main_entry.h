@@ -3,13 +3,13 @@
 #include "platform/design_faces.h"
 
 #include <functional>
-#include <optional>
 
 namespace quenlark {
 
 // Waits, where given, for the font configuration read beside the start, and
-// answers the installed faces that stand in for the designs' missing ones.
-using FontsReady = std::function<std::optional<platform::FaceStandIns>()>;
+// answers the installed faces that stand in for the designs' missing ones
+// (null when unknown).
+using FontsReady = std::function<const platform::FaceStandIns*()>;
 
 // The program: checks the screen, prepares what every window shares, shows
 // the main window and runs until it has been closed.

@@ -11,7 +11,6 @@
 #include <mutex>
 #include <optional>
 #include <thread>
-#include <vector>
 
 namespace quenlark {
 
@@ -33,20 +32,11 @@ public:
     FontWork(const FontWork&) = delete;
     FontWork& operator=(const FontWork&) = delete;
 
-    // Waits for the thread once; the stand-ins as the windows take them.
-    const char* const* Finish()
+    // Waits for the thread once; the stand-ins, if fontconfig could tell.
+    const platform::FaceStandIns* Finish()
     {
-        std::call_once(finished_, [this] {
-            thread_.join();
-            if (!standIns_)
-                return;
-            for (const platform::FaceStandIn& pair : *standIns_) {
-                names_.push_back(pair.face.c_str());
-                names_.push_back(pair.standIn.c_str());
-            }
-            names_.push_back(nullptr);
-        });
-        return names_.empty() ? nullptr : names_.data();
+        std::call_once(finished_, [this] { thread_.join(); });
+        return standIns_ ? &*standIns_ : nullptr;
     }
 
 private:
@@ -59,14 +49,13 @@ private:
 
     void* fontconfig_;
     std::optional<platform::FaceStandIns> standIns_;
-    std::vector<const char*> names_;
     std::once_flag finished_;
     std::thread thread_; // last: it starts once the rest is in place
 };
 
 FontWork* g_fontWork = nullptr;
 
-extern "C" const char* const* FontsReady() { return g_fontWork != nullptr ? g_fontWork->Finish() : nullptr; }
+extern "C" const platform::FaceStandIns* FontsReady() { return g_fontWork != nullptr ? g_fontWork->Finish() : nullptr; }
 
 } // namespace
 
