@@ -38,6 +38,7 @@ expected=(
   "./$private/libquenlark.so.1"
   "./$private/libquenlark.so.1.0.0"
   "./$private/libquenlark-windows.so"
+  "./$private/libquenlark-printing.so"
   "./usr/share/applications/io.github.quenlark.Quenlark.desktop"
   "./usr/share/doc/quenlark/changelog.gz"
   "./usr/share/doc/quenlark/copyright"
@@ -75,6 +76,13 @@ windows_runpath=$(readelf -d "$windows" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p
 [ "$windows_runpath" = "\$ORIGIN" ] || fail "RUNPATH of the windows library is '$windows_runpath'"
 env -i PATH=/usr/bin:/bin ldd "$windows" | grep -q 'not found' && fail "the windows library has unresolved libraries"
 grep -E 'libQt6(Gui|Widgets)' "$work/ldd" && fail "the program itself needs a GUI library"
+# Printing: beside the windows, which load it on the first print; only it
+# needs Qt's print support.
+printing="$root/$private/libquenlark-printing.so"
+[ -x "$printing" ] && fail "the printing library is executable"
+file -b "$printing" | grep -q ', stripped' || fail "the printing library is not stripped"
+env -i PATH=/usr/bin:/bin ldd "$printing" | grep -q 'not found' && fail "the printing library has unresolved libraries"
+env -i PATH=/usr/bin:/bin ldd "$windows" | grep -q libQt6PrintSupport && fail "the windows library needs print support"
 
 # Run from the unpacked folder: no display, no build tree, an empty home.
 answer=$(cd "$work" && env -i PATH=/usr/bin:/bin HOME="$work/home" "$root/usr/bin/quenlark" --version)

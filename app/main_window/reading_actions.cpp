@@ -4,6 +4,7 @@
 
 #include "app/main_window/frm_main.h"
 #include "app/main_window/report_pages.h"
+#include "app/printing/printing_library.h"
 #include "core/hexagram_tables.h"
 #include "platform/clipboard.h"
 #include "platform/message_box.h"
@@ -21,8 +22,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 
 #include <chrono>
 
@@ -141,15 +140,17 @@ void ReadingActions::PrintReading()
     const auto report = main_.ReportOnDisplay();
     if (!report)
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(
-        QPageSize(platform::PaperOfLocale() == platform::Paper::Letter ? QPageSize::Letter : QPageSize::A4));
-    printer.setDocName(QString::fromStdString(SuggestedFileName(*report)));
-    QPrintDialog dialog(&printer, &main_);
-    dialog.setWindowTitle(QStringLiteral("Print Reading"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    platform::PaintDocumentPages(PrintedReport(*report, main_.CurrentAnswerFont().name), printer);
+    PrintRequest request;
+    request.parent = &main_;
+    request.dialogTitle = QStringLiteral("Print Reading");
+    request.documentName = QString::fromStdString(SuggestedFileName(*report));
+    request.pageSize = platform::PaperOfLocale() == platform::Paper::Letter ? QPageSize::Letter : QPageSize::A4;
+    request.paint = [this, &report](QPagedPaintDevice& printer) {
+        platform::PaintDocumentPages(PrintedReport(*report, main_.CurrentAnswerFont().name), printer);
+    };
+    if (const auto error = PrintWithDialog(request))
+        platform::ShowMessageBox(&main_, "The reading could not be printed.\n\n" + *error, "Quenlark",
+                                 platform::MessageButtons::Ok, platform::MessageIcon::Error);
 }
 
 std::optional<ReadingReport> frmMain::ReportOnDisplay() const

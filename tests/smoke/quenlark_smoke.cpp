@@ -1,7 +1,8 @@
 // Runs the real program on an X server (under xvfb-run) the way a user would:
 //   quenlark_smoke start-and-close <quenlark>   fresh settings; the window
-//       "Quenlark" appears, a close request ends the program cleanly, and the
-//       store then holds the options and the window's position.
+//       "Quenlark" appears without the printing library loaded, a close
+//       request ends the program cleanly, and the store then holds the
+//       options and the window's position.
 //   quenlark_smoke refuse-screen <quenlark>     on a screen too low the program
 //       shows its refusal, ends when that is closed, and writes nothing.
 //   quenlark_smoke unreadable-store <quenlark>  a settings file that is not a
@@ -38,6 +39,12 @@ std::string Setting(quenlark::SqliteSettingsStore& store, std::string_view key)
     return store.Get(quenlark::keys::kApp, quenlark::keys::kSectionApp, key, "<missing>");
 }
 
+std::string ReadAll(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 int StartAndClose(Display* display, const std::string& program)
 {
     const fs::path configHome = MakeTempFolder();
@@ -55,6 +62,11 @@ int StartAndClose(Display* display, const std::string& program)
         return 1;
     }
     Check(window->width == 533, "the client area is 533 pixels wide, not " + std::to_string(window->width));
+    // Printing is loaded on the first print, not at the start.
+    const std::string maps = ReadAll("/proc/" + std::to_string(pid) + "/maps");
+    Check(maps.find("quenlark-windows") != std::string::npos, "the program's maps are read");
+    for (const char* library : {"libQt6PrintSupport", "quenlark-printing"})
+        Check(maps.find(library) == std::string::npos, std::string(library) + " is not loaded at the start");
 
     XWindowAttributes attributes;
     XGetWindowAttributes(display, window->id, &attributes);
@@ -100,12 +112,6 @@ int RefuseScreen(Display* display, const std::string& program)
     Check(!fs::exists(configHome / "quenlark"), "nothing is written to the settings folder");
     fs::remove_all(configHome);
     return Failures() == 0 ? 0 : 1;
-}
-
-std::string ReadAll(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 int UnreadableStore(Display* display, const std::string& program)

@@ -3,6 +3,7 @@
 #include "tests/support/headless_session.h"
 
 #include "app/main_window/reading_actions.h"
+#include "app/printing/printing_library.h"
 #include "core/settings_keys.h"
 #include "platform/clipboard.h"
 #include "report/whole_file.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -167,6 +169,30 @@ TEST_F(ReadingActionsTest, AFileThatCannotBeWrittenIsAMessage)
         box->accept();
     });
     Actions().saveAction()->trigger();
+}
+
+TEST_F(ReadingActionsTest, PrintAsksForThePrinterWithQtsPrintDialogOverTheMainWindow)
+{
+    CastBitingThrough();
+    bool asked = false;
+    ExpectModal([&](QWidget* dialog) {
+        asked = true;
+        EXPECT_TRUE(dialog->inherits("QPrintDialog")) << dialog->metaObject()->className();
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Print Reading"));
+        EXPECT_EQ(dialog->parentWidget(), rig.window.get());
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    Actions().printAction()->trigger();
+    EXPECT_TRUE(asked);
+}
+
+TEST(PrintingLibrary, GivesItsEntryOrTheReasonItCannot)
+{
+    const PrintingEntryOrError loaded = LoadPrintingEntry(QUENLARK_PRINTING_MODULE);
+    EXPECT_NE(loaded.entry, nullptr) << loaded.error;
+    const PrintingEntryOrError missing = LoadPrintingEntry("/no/such/folder/libquenlark-printing.so");
+    EXPECT_EQ(missing.entry, nullptr);
+    EXPECT_NE(missing.error.find("/no/such/folder"), std::string::npos) << missing.error;
 }
 
 } // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPageSize>
+#include <QString>
+
+#include <functional>
+
+class QPagedPaintDevice;
+class QWidget;
+
+namespace quenlark {
+
+// A print job as the windows hand it to the printing library. Qt's print
+// dialog, titled `dialogTitle`, asks for the printer over `parent`; when the
+// user accepts, `paint` draws the pages on the printer, which has the paper
+// `pageSize` and names the job `documentName`.
+struct PrintRequest {
+    QWidget* parent = nullptr;
+    QString dialogTitle;
+    QString documentName;
+    QPageSize::PageSizeId pageSize = QPageSize::A4;
+    std::function<void(QPagedPaintDevice&)> paint;
+};
+
+} // namespace quenlark
+
+// The one symbol the printing library exports. It answers true when the
+// pages were printed and false when the user cancelled. (The windows and the
+// library are built and shipped together, so they share the C++ type.)
+#define QUENLARK_PRINTING_ENTRY "quenlark_print_with_dialog"
+
+extern "C" {
+using QuenlarkPrintingEntry = bool (*)(const quenlark::PrintRequest& request);
+}
