@@ -24,11 +24,11 @@ struct PrintRequest {
 
 } // namespace quenlark
 
-// The one symbol the printing library exports. It answers true when the
-// pages were printed and false when the user cancelled. (The windows and the
-// library are built and shipped together, so they share the C++ type.)
+// The one symbol the printing library exports: it carries out a request and
+// returns once the pages are printed or the user has cancelled. (The windows
+// and the library are built and shipped together, so they share the C++ type.)
 #define QUENLARK_PRINTING_ENTRY "quenlark_print_with_dialog"
 
 extern "C" {
-using QuenlarkPrintingEntry = bool (*)(const quenlark::PrintRequest& request);
+using QuenlarkPrintingEntry = void (*)(const quenlark::PrintRequest& request);
 }

@@ -5,16 +5,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-extern "C" __attribute__((visibility("default"))) bool quenlark_print_with_dialog(const quenlark::PrintRequest& request)
+extern "C" __attribute__((visibility("default"))) void quenlark_print_with_dialog(const quenlark::PrintRequest& request)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(request.pageSize));
     printer.setDocName(request.documentName);
     QPrintDialog dialog(&printer, request.parent);
     dialog.setWindowTitle(request.dialogTitle);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    if (request.paint)
+    if (dialog.exec() == QDialog::Accepted && request.paint)
         request.paint(printer);
-    return true;
 }
