@@ -10,8 +10,10 @@
 #include <QPixmap>
 #include <QResource>
 
+#include <atomic>
 #include <future>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -81,13 +83,13 @@ QImage DecodeVariant(const QString& key)
 }
 
 // Every picture is decoded once and shared after (QImage copies share their
-// pixels). Pictures handed to the worker are waited for where first asked for.
+// pixels). Pictures handed to the workers are waited for where first asked for.
 class PictureCache {
 public:
     ~PictureCache()
     {
-        if (worker_.joinable())
-            worker_.join();
+        for (std::thread& worker : workers_)
+            worker.join();
     }
 
     QImage Get(const QString& key)
@@ -109,27 +111,39 @@ public:
 
     void Prepare(std::vector<QString> keys)
     {
-        std::vector<std::pair<QString, std::promise<QImage>>> work;
         const std::lock_guard lock(mutex_);
-        if (worker_.joinable())
+        if (!workers_.empty())
             return;
+        auto work = std::make_shared<Work>();
         for (QString& key : keys) {
             if (pictures_.count(key) != 0)
                 continue;
             std::promise<QImage> promise;
             pictures_.emplace(key, promise.get_future().share());
-            work.emplace_back(std::move(key), std::move(promise));
+            work->pictures.emplace_back(std::move(key), std::move(promise));
         }
-        worker_ = std::thread([work = std::move(work)]() mutable {
-            for (auto& [key, promise] : work)
-                promise.set_value(DecodeVariant(key));
-        });
+        // Each worker takes the next picture in the order given, so a long
+        // decode (the landscape, above all at twice the size) holds up only
+        // its own worker while the other goes on with the pictures after it.
+        for (int k = 0; k < kWorkers; ++k)
+            workers_.emplace_back([work] {
+                for (std::size_t next = work->next++; next < work->pictures.size(); next = work->next++) {
+                    auto& [key, promise] = work->pictures[next];
+                    promise.set_value(DecodeVariant(key));
+                }
+            });
     }
 
 private:
+    static constexpr int kWorkers = 2;
+    struct Work {
+        std::vector<std::pair<QString, std::promise<QImage>>> pictures;
+        std::atomic<std::size_t> next = 0;
+    };
+
     std::mutex mutex_;
     std::map<QString, std::shared_future<QImage>> pictures_;
-    std::thread worker_;
+    std::vector<std::thread> workers_;
 };
 
 PictureCache& Pictures()

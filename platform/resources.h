@@ -20,10 +20,10 @@ Bitmap LoadBitmapResource(std::string_view name, double devicePixelRatio);
 // The icon resource "<name>-<size>" in each of `sizes` pixels.
 QIcon LoadIconResource(std::string_view name, const std::vector<int>& sizes);
 // Each picture is decoded once and then shared. The pictures named here, and
-// the sizes of the icon `icon` (none when empty), are decoded on a worker
-// thread from now on, the icon first, then the pictures in their order;
-// asking for one waits for it where it is not ready yet. Once per run; needs
-// the application object.
+// the sizes of the icon `icon` (none when empty), are decoded on worker
+// threads from now on, taken in turn: the icon first, then the pictures in
+// their order; asking for one waits for it where it is not ready yet. Once per
+// run; needs the application object.
 void PrepareBitmapResources(const std::vector<std::string_view>& names, std::string_view icon = {},
                             const std::vector<int>& iconSizes = {});
 
