@@ -2,7 +2,6 @@
 
 #include "ui/button/button_accessible.h"
 
-#include <QAccessible>
 #include <QObject>
 #include <QVariant>
 
@@ -19,10 +18,7 @@ void SetTag(QObject* control, const QString& tag)
         return;
     control->setProperty(ui::kTagProperty, tag);
     // The tag is the control's description for a screen reader.
-    if (ui::WorthAnnouncing(control)) {
-        QAccessibleEvent event(control, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    ui::AnnounceDescriptionChange(control);
 }
 
 } // namespace quenlark

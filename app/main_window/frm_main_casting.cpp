@@ -92,7 +92,7 @@ void frmMain::FinishReading(LineMethod method)
     if (byHand) {
         // The tip of the button that entered the last line goes with the panel.
         if (context_.options.ToolTips)
-            setWindowTitle(QString::fromUtf8(kPlainCaption.data(), static_cast<qsizetype>(kPlainCaption.size())));
+            setWindowTitle(QString::fromUtf8(kPlainCaption));
     } else {
         AskFixedQuestions();
     }

@@ -32,8 +32,6 @@ using platform::kWhite;
 constexpr std::int32_t kCustomColours = 2;
 constexpr std::int32_t kPictureAbove = 2;
 
-QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 QIcon ProgramIcon() { return platform::LoadIconResource(kProgramIcon, ProgramIconSizes()); }
 
 } // namespace
@@ -91,7 +89,7 @@ void frmMain::CreateToolbar()
         control->SetForeColor(kBlack);
         control->SetShowFocusRect(false);
         control->SetPicturePosition(kPictureAbove);
-        SetTag(control, FromView(kToolbarTags[ToolbarIndex(button)]));
+        SetTag(control, QString::fromUtf8(kToolbarTags[ToolbarIndex(button)]));
         cmdTlb_[ToolbarIndex(button)] = control;
     }
     // The buttons are made on.

@@ -27,8 +27,6 @@ constexpr ui::OleColor kNavy = platform::Rgb(0, 0, 0x80);
 constexpr std::int32_t kCustomColours = 2;
 constexpr std::int32_t kHoverShift = -16;
 
-QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 // A section, hexagram or line button.
 ui::cButton* MakeTextPanelButton(QWidget* panel, std::string_view caption, std::string_view tag)
 {
@@ -43,8 +41,8 @@ ui::cButton* MakeTextPanelButton(QWidget* panel, std::string_view caption, std::
     control->SetBackcolor(ui::SystemColor(platform::COLOR_BTNFACE));
     control->SetForeColor(kBlack);
     control->SetForeOver(kNavy);
-    control->SetCaption(FromView(caption));
-    SetTag(control, FromView(tag));
+    control->SetCaption(QString::fromUtf8(caption));
+    SetTag(control, QString::fromUtf8(tag));
     return control;
 }
 

@@ -63,7 +63,8 @@ int StartWindows(int argc, char* argv[])
 {
     // The start's worker threads each would get a malloc arena of their own,
     // whose pages stay in use after the thread is done; one arena serves them
-    // all with less memory, and they seldom allocate at the same moment.
+    // all with less memory, and a start with an arena per thread measured no
+    // quicker, though the threads do at times wait for the shared one.
     mallopt(M_ARENA_MAX, 1);
     FontWork fontWork;
     // A bare name: the loader looks in the program's RUNPATH, the private

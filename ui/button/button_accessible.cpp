@@ -112,6 +112,14 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
     return nullptr;
 }
 
+// Whether a screen reader should hear of a change to the control now (see
+// AnnounceDescriptionChange).
+bool WorthAnnouncing(const QObject* control)
+{
+    const auto* widget = qobject_cast<const QWidget*>(control);
+    return (widget == nullptr || widget->isVisible()) && QAccessible::isActive();
+}
+
 void Notify(cButton* button, const QString& key)
 {
     if (!WorthAnnouncing(button))
@@ -130,10 +138,12 @@ void Notify(cButton* button, const QString& key)
 
 } // namespace
 
-bool WorthAnnouncing(const QObject* control)
+void AnnounceDescriptionChange(QObject* control)
 {
-    const auto* widget = qobject_cast<const QWidget*>(control);
-    return (widget == nullptr || widget->isVisible()) && QAccessible::isActive();
+    if (!WorthAnnouncing(control))
+        return;
+    QAccessibleEvent event(control, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void MakeAccessible(cButton& button)
@@ -155,10 +165,7 @@ void MakeAccessible(cButton& button)
 void SetAccessibleShortcut(cButton& button, const QKeySequence& keys)
 {
     button.setProperty(kShortcutProperty, QVariant::fromValue(keys));
-    if (WorthAnnouncing(&button)) {
-        QAccessibleEvent event(&button, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    AnnounceDescriptionChange(&button);
 }
 
 QKeySequence AccessibleShortcut(const cButton& button)

@@ -13,11 +13,12 @@ class cButton;
 // also what a screen reader gives as the control's description.
 inline constexpr const char* kTagProperty = "quenlarkTag";
 
-// Whether a screen reader should hear of a change to the control now. A
-// window is read afresh when it shows, so a hidden one's changes need no
-// event; and asking Qt would start its accessibility bridge, with a wait on
-// the session bus and the display, while a window is still being built.
-bool WorthAnnouncing(const QObject* control);
+// Tells a screen reader that the control's description changed, while the
+// control is shown. A window is read afresh when it shows, so a hidden one's
+// changes need no event; and asking Qt would start its accessibility bridge,
+// with a wait on the session bus and the display, while a window is still
+// being built.
+void AnnounceDescriptionChange(QObject* control);
 
 // Makes `button` known to assistive tools: installs, once, the factory that
 // describes every cButton, picture box and plain window, and follows the button's changes
